@@ -16,20 +16,21 @@ namespace Corvane {
 struct ModuleRefs;
 struct LevelResponseData;
 
-// The electric network.
+class DummyGround;
+class Grid;
+
+namespace Sim {
 class Circuit;
 class CircuitElement;
 class CircuitMonitor;
-class ConnectionManager;
 class Current;
-class Grid;
-class GridManager;
+class Ground;
 class HzMonitor;
+class Resistor;
 class ResistorPower;
 class Simulator;
-class WireManager;
-class CircuitData;
-class DummyGround;
+struct CircuitData;
+}  // namespace Sim
 
 // Repairs and breakdowns.
 class CableBreakdownManager;
@@ -51,7 +52,6 @@ class UIPanel;
 class ZoomManager;
 class ColorManager;
 class LineData;
-class NewPowerVizManager;
 class PowerVizItem;
 
 namespace Interfaces {
@@ -93,21 +93,25 @@ class TransformerBehaviour;
 namespace Managers {
 class AudioHooks;
 class AutoTiler;
+class ConnectionManager;
 class CurrencyManager;
 class EntityConstruction;
 class EntityManager;
 class EntitySelector;
 class EventManager;
+class GridManager;
 class HighScoreManager;
 class LevelManager;
 class NewLineManager;
 class NewLinePulseManager;
+class NewPowerVizManager;
 class NotificationManager;
 class OpinionManager;
 class SaveDataManager;
 class ScoreManager;
 class VFXManager;
 class WeatherManager;
+class WireManager;
 }  // namespace Managers
 
 namespace Events {
@@ -144,6 +148,7 @@ using namespace Corvane::EventTriggers;
 using namespace Corvane::Helpers;
 using namespace Corvane::Interfaces;
 using namespace Corvane::Managers;
+using namespace Corvane::Sim;
 using namespace Corvane::UI;
 using namespace Corvane::Utils;
 using namespace ::Assets::Scripts::EventSystem::Events;
