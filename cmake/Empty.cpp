@@ -1,0 +1,1 @@
+// Lets a library of nothing but headers be a target like any other.

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position;  // Screen pixels.
+    Vec2 deltaPosition;
+    TouchPhase phase = TouchPhase::Began;
+};
+
+enum class Key { Back, Enter, Backspace, Delete, Tab, Space, Left, Right, Up, Down, Home, End };
+
+// What the player does in this frame. A mouse arrives as a finger, so touches are all there is to point with.
+namespace Input {
+// In the order the fingers came down. A lifted finger is still listed in the frame in which it ends.
+std::span<const Touch> Touches();
+int TouchCount();
+// Where the first finger is, or last was.
+Vec2 PointerPosition();
+bool KeyDown(Key key);
+// UTF-8.
+const std::string& TypedText();
+}  // namespace Input
+
+// The host's side: it reports what happens as it comes, and the game sees it from the next frame on. A finger changes
+// phase once a frame at most, so a tap that is quicker than a frame is spread over two.
+class InputQueue {
+public:
+    static InputQueue& Get();
+
+    void Press(int fingerId, Vec2 position) { reports.push_back({fingerId, position, {}, TouchPhase::Began}); }
+    void Move(int fingerId, Vec2 position) { reports.push_back({fingerId, position, {}, TouchPhase::Moved}); }
+    void Release(int fingerId, Vec2 position) { reports.push_back({fingerId, position, {}, TouchPhase::Ended}); }
+    void Cancel(int fingerId, Vec2 position) { reports.push_back({fingerId, position, {}, TouchPhase::Canceled}); }
+    void PressKey(Key key) { pendingKeys.push_back(key); }
+    void Type(std::string_view text) { pendingText += text; }
+
+    void BeginFrame();
+
+private:
+    bool Apply(const Touch& report);
+
+    std::vector<Touch> reports;
+    std::vector<Key> pendingKeys;
+    std::string pendingText;
+};
+
+}  // namespace Engine

@@ -1,0 +1,22 @@
+#include "engine/scene/Faults.h"
+
+#include "engine/scene/PerRun.h"
+
+#include <fmt/core.h>
+
+namespace Engine {
+namespace {
+int faults = 0;
+const AtRunEnd reset{[] { faults = 0; }};
+}  // namespace
+
+void ReportFault(const char* what) {
+    ++faults;
+    fmt::print(stderr, "Unhandled exception: {}\n", what);
+}
+
+int FaultCount() {
+    return faults;
+}
+
+}  // namespace Engine
