@@ -10,13 +10,16 @@ add_compile_options(-ffp-contract=off -ffunction-sections -Wall -Wextra -Werror 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 raises these inside the standard library's own strings and optionals when it optimises.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+else()
+    # Whether a forward declaration says class or struct matters to no compiler that we use.
+    add_compile_options(-Wno-mismatched-tags)
 endif()
 add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT $<$<BOOL:${TOVARA_DEVELOPMENT}>:TOVARA_DEVELOPMENT>)
 add_link_options(-fuse-ld=mold -Wl,--gc-sections)
 include_directories(src tools tests)
 
 find_program(CCACHE ccache)
-if(CCACHE)
+if(CCACHE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
         CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
