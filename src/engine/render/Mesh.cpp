@@ -16,7 +16,7 @@ template <class T> void Assign(std::vector<T>& target, std::span<const T> source
 void Mesh::SetVertices(std::span<const Vec3> positions) {
     Assign(vertices, positions);
     bounds = {};
-    for (const Vec3 vertex : vertices) bounds.Include(vertex);
+    for (const Vec3& vertex : vertices) bounds.Include(vertex);
     Touch();
 }
 

@@ -16,7 +16,7 @@ int ResolutionFor(const View& view) {
 // The box, as the sun sees it, around what the camera sees between the lowest and the highest receiver.
 Bounds SeenSlab(const View& view, const Bounds& receivers, const Mat4& toSun) {
     Bounds seen;
-    for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
+    for (const Vec2& corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
         const Ray ray = view.ViewportRay(corner);
         // Towards the horizon the view has no end, and only the receivers limit it.
         if (ray.direction.y > -0.05f) return {Vec3{-infinity}, Vec3{infinity}};

@@ -55,7 +55,7 @@ void SplineMesh::Bend(const Spline& spline) {
     std::vector<Mesh::Index> triangles;
     for (int segment = 0; segment < segmentCount; ++segment) {
         for (const Mesh::Index index : baseMesh->Triangles()) triangles.push_back(vertices.size() + index);
-        for (const Vec3 vertex : baseMesh->Vertices()) {
+        for (const Vec3& vertex : baseMesh->Vertices()) {
             const float t = (float(segment) + InverseLerp(extent.min.z, extent.max.z, vertex.z)) / float(segmentCount);
             vertices.push_back(spline.PositionAt(t) +
                                LookRotation(spline.TangentAt(t)) * Vec3{Vec2{vertex} * xyScale, 0});
