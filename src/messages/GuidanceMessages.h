@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/Vec.h"
+#include "engine/math/Vector.h"
 #include "messages/Enums.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/math/Vec.h"
+#include "engine/math/Vector.h"
 #include "framework/Point.h"
 #include "messages/EntityType.h"
 #include "messages/Enums.h"
