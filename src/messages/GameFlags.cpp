@@ -8,6 +8,7 @@ namespace {
 struct Flags {
     bool inEditor = false;
     bool ignoreClick = false;
+    bool comunityDirect = false;
 };
 
 }  // namespace
@@ -18,6 +19,10 @@ bool& InEditor() {
 
 bool& IgnoreClick() {
     return PerRun<Flags>().ignoreClick;
+}
+
+bool& ComunityDirect() {
+    return PerRun<Flags>().comunityDirect;
 }
 
 }  // namespace Corvane::GameFlags
