@@ -2,8 +2,10 @@
 
 #include "engine/math/Random.h"
 #include "engine/motion/Tween.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Settings.h"
 #include "engine/platform/Time.h"
 #include "engine/scene/Faults.h"
 #include "engine/scene/PerRun.h"
@@ -41,6 +43,8 @@ Application::Application(Host& runOn, RunOptions runOptions) : host(runOn), opti
     frameClock = {.lastRealTime = host.RealTime()};
     renderScale = 1;
     Random::Seed(options.seed);
+    Files::SetDataFolder(options.dataFolder);
+    Settings::Forget();
 }
 
 Application::~Application() {
@@ -48,6 +52,9 @@ Application::~Application() {
     DiscardRoutines();
     World::Get().Clear();
     EndRun();
+    Settings::Save();
+    Settings::Forget();
+    Files::SetDataFolder({});
     current = nullptr;
 }
 
@@ -91,7 +98,10 @@ void Application::SetFocused(bool hasFocus) {
 }
 
 void Application::SetSuspended(bool isSuspended) {
-    if (std::exchange(suspended, isSuspended) != isSuspended) World::Get().AnnouncePause(isSuspended);
+    if (std::exchange(suspended, isSuspended) == isSuspended) return;
+    World::Get().AnnouncePause(isSuspended);
+    // A suspended application may be ended without another word.
+    if (isSuspended) Settings::Save();
 }
 
 bool Application::OpenUrl(const std::string& url) {

@@ -1,5 +1,6 @@
 #include "engine/scene/Faults.h"
 
+#include "engine/platform/Log.h"
 #include "engine/scene/PerRun.h"
 
 #include <fmt/core.h>
@@ -12,7 +13,7 @@ const AtRunEnd reset{[] { faults = 0; }};
 
 void ReportFault(const char* what) {
     ++faults;
-    fmt::print(stderr, "Unhandled exception: {}\n", what);
+    Log::Error(fmt::format("Unhandled exception: {}", what));
 }
 
 int FaultCount() {
