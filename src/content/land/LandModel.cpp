@@ -1,0 +1,16 @@
+#include "content/land/LandModel.h"
+
+#include "content/land/Relief.h"
+
+namespace Corvane::Content {
+
+LandModel LandModel::Build(const LandMap& map) {
+    const Relief relief(map);
+    LandModel land;
+    AddGround(land, relief);
+    AddWater(land, relief);
+    AddScenery(land.scenery, relief);
+    return land;
+}
+
+}  // namespace Corvane::Content

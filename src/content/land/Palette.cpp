@@ -1,0 +1,100 @@
+#include "content/land/Palette.h"
+
+namespace Corvane::Content {
+namespace {
+
+using enum Terrain;
+
+constexpr Palette meadow{
+    .ground = Color::Hex(0x7FA86B),
+    .wild = Color::Hex(0x6C9D5C),
+    .patch = Color::Hex(0x9DB86A),
+    .cliff = Color::Hex(0xB5A283),
+    .rock = Color::Hex(0x9A9C9C),
+    .beach = Color::Hex(0xD9C9A0),
+    .shallows = Color::Hex(0x72B9B6),
+    .sea = Color::Hex(0x3E7F98),
+    .river = Color::Hex(0x58A5BC),
+    .needles = Color::Hex(0x3F7355),
+    .leaves = {Color::Hex(0x5A9650), Color::Hex(0x7DAE52), Color::Hex(0x488552)},
+    .shrubs = {Color::Hex(0x55894F), Color::Hex(0x6FA055), Color::Hex(0xD8CD7A)},
+    .crops = {Color::Hex(0xD8BE68), Color::Hex(0x9DBB5A), Color::Hex(0xCBA85C)},
+    .seaLevel = -0.42f,
+    .beachWidth = 1.5f,
+    .coniferShare = 0.3f,
+    .snowLine = 1.7f,
+    .wilderness = {Pasture, Scrub, Woods, Hills, Hills},
+};
+
+constexpr Palette autumn{
+    .ground = Color::Hex(0xA39A58),
+    .wild = Color::Hex(0x968A4B),
+    .patch = Color::Hex(0xB57F45),
+    .cliff = Color::Hex(0x8C7259),
+    .rock = Color::Hex(0x8F8A84),
+    .beach = Color::Hex(0xBCA982),
+    .shallows = Color::Hex(0x6B9A95),
+    .sea = Color::Hex(0x3F6F80),
+    .river = Color::Hex(0x54909F),
+    .needles = Color::Hex(0x42644A),
+    .leaves = {Color::Hex(0xC4703F), Color::Hex(0xDDA845), Color::Hex(0xB2503A)},
+    .shrubs = {Color::Hex(0xA85C3A), Color::Hex(0x7B7F42), Color::Hex(0xC9953F)},
+    .crops = {Color::Hex(0xD2B060), Color::Hex(0x86643F), Color::Hex(0xC4853F)},
+    .seaLevel = -0.3f,
+    .beachWidth = 0.9f,
+    .coniferShare = 0.28f,
+    .snowLine = 1.5f,
+    .wilderness = {Scrub, Woods, Woods, Woods, Hills},
+};
+
+constexpr Palette plateau{
+    .ground = Color::Hex(0x7C8F7A),
+    .wild = Color::Hex(0x72866C),
+    .patch = Color::Hex(0x8C7396),
+    .cliff = Color::Hex(0x77808C),
+    .rock = Color::Hex(0x868E9A),
+    .beach = Color::Hex(0x929AA0),
+    .shallows = Color::Hex(0x5F95A5),
+    .sea = Color::Hex(0x3A6280),
+    .river = Color::Hex(0x5C9BB8),
+    .needles = Color::Hex(0x3A5E50),
+    .leaves = {Color::Hex(0x8FA060), Color::Hex(0x74915E), Color::Hex(0xA8A562)},
+    .shrubs = {Color::Hex(0x8C7396), Color::Hex(0xA47CA8), Color::Hex(0x5E7A5C)},
+    .crops = {Color::Hex(0x9478A6), Color::Hex(0xA9A878), Color::Hex(0x836E9C)},
+    .seaLevel = -1.15f,
+    .beachWidth = 0.8f,
+    .coniferShare = 0.9f,
+    .snowLine = 1.05f,
+    .wilderness = {Woods, Scrub, Hills, Hills, Mountains},
+};
+
+constexpr Palette winter{
+    .ground = Color::Hex(0xB9C8D4),
+    .wild = Color::Hex(0xCBD8E3),
+    .patch = Color::Hex(0xE4ECF3),
+    .cliff = Color::Hex(0x66748A),
+    .rock = Color::Hex(0x6E7B8E),
+    .beach = Color::Hex(0xB4D6E4),
+    .shallows = Color::Hex(0x4F89A3),
+    .sea = Color::Hex(0x2B4C66),
+    .river = Color::Hex(0x6FAAC6),
+    .needles = Color::Hex(0x35594F),
+    .leaves = {Color::Hex(0xDDE7EE), Color::Hex(0xCEDCE6), Color::Hex(0xE6EDF2)},
+    .shrubs = {Color::Hex(0xE0E9F0), Color::Hex(0x54766C), Color::Hex(0xD3DFE9)},
+    .crops = {Color::Hex(0xD9E3EC), Color::Hex(0xC9D4DC), Color::Hex(0xD9E3EC)},
+    .seaLevel = -0.5f,
+    .beachWidth = 1.4f,
+    .coniferShare = 1,
+    .snowLine = 0.4f,
+    .frozen = true,
+    .wilderness = {Scrub, Woods, Woods, Hills, Mountains},
+};
+
+}  // namespace
+
+const Palette& PaletteOf(Climate world) {
+    static constexpr const Palette* palettes[] = {&meadow, &autumn, &plateau, &winter};
+    return *palettes[static_cast<int>(world)];
+}
+
+}  // namespace Corvane::Content

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "content/models/ModelBuilder.h"
+
+#include <span>
+#include <string_view>
+
+namespace Corvane::Content {
+
+// A pane on a wall; at yaw 0 it faces -Z.
+struct Window {
+    Placement place;
+    float width;
+    float height;
+};
+
+// The look of one kind of entity, with the points on it that the game needs. The origin is the middle of its cell.
+struct EntityModel {
+    ModelBuilder body;
+    std::vector<Window> windows;   // In the order in which they light.
+    std::vector<Vec3> sidePoints;  // Where wires from north, east, south and west end...
+    std::vector<Vec3> linePoints;  // ...or, on a tower, the wires that it carries along its Z axis.
+    ModelBuilder rotor;            // Turns about its Z axis...
+    Placement hub;                 // ...here.
+    float iconHeight = 1;
+
+    void SetSidePoints(float halfWidth, float halfDepth, float height);
+    // Everything in one piece, with the windows lit.
+    ModelBuilder Assembled() const;
+};
+
+// A square of side 1 that faces -Z.
+ModelBuilder WindowPane(Color color);
+
+EntityModel HydroPlantModel();
+EntityModel WindPlantModel();
+EntityModel SolarPlantModel();
+EntityModel CottageModel();
+EntityModel TownHouseModel();
+EntityModel ApartmentBlockModel();
+EntityModel WoodenPoleModel();
+EntityModel SteelMastModel();
+EntityModel LatticePylonModel();
+EntityModel TransformerModel();
+EntityModel InterconnectorModel();
+EntityModel SmallForestModel();
+EntityModel MediumForestModel();
+EntityModel LargeForestModel();
+EntityModel SmallMountainModel();
+EntityModel MediumMountainModel();
+EntityModel LargeMountainModel();
+
+struct NamedModel {
+    std::string_view name;  // Of its template.
+    EntityModel (*build)();
+};
+
+std::span<const NamedModel> EntityModels();
+
+}  // namespace Corvane::Content

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Corvane::Content {
+
+// "Game", the first scene: the camera, the sun and the sky, and the boot component that makes everything else.
+void RegisterGameScene();
+
+}  // namespace Corvane::Content
