@@ -134,6 +134,8 @@ private:
     void OnLevelUnloading(const NLevelUnloading& msg);
 
     void CompleteFromPrototype(IGameEntityDefinition& definition, EntityType key) const;
+    void ReturnToPool(IGameEntityBehaviour& entity);
+    void Lift(IGameEntityBehaviour& entity);
     Grid& CurrentGrid() const;
 
     SceneObject& spawnContainer;

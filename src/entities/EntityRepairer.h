@@ -12,7 +12,13 @@ namespace Corvane {
 // One worker mending one entity. Times are in seconds of game time.
 class RepairJob {
 public:
+    // False once the entity was deleted and its pooled object has become another one.
+    bool IsFor(const IGameEntityBehaviour* other) const {
+        return other && other == entity.Get() && other->SharedData() == record;
+    }
+
     Ref<IGameEntityBehaviour> entity;
+    std::shared_ptr<IGameEntityDefinition> record;
     float duration = 0;
     float remainingTime = 0;
     float progress = 0;  // The repair ends when this reaches 1.

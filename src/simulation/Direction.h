@@ -11,6 +11,11 @@ constexpr int Opposite(int dir) {
     return (dir + 2) % count;
 }
 
+// The turn about the vertical axis, in degrees, from facing up to facing that side.
+constexpr float Yaw(int dir) {
+    return 90 * static_cast<float>(dir);
+}
+
 // The side that an offset points to. Up wins over right, and no offset at all counts as left.
 constexpr int Of(Point offset) {
     if (offset.y > 0) return 0;

@@ -56,7 +56,7 @@ private:
 
     void Connect(ICircuitEntityBehaviour& selected, Point cell);
     void Build(ICircuitEntityBehaviour& selected, Point cell);
-    void Link(ICircuitEntityBehaviour& a, ICircuitEntityBehaviour& b) const;
+    static void Link(ICircuitEntityBehaviour& a, ICircuitEntityBehaviour& b);
 
     ModuleRefs* modules = nullptr;
     EditButtons editButtons;
