@@ -1,1 +1,77 @@
-int main() {}
+#include "content/Content.h"
+#include "engine/host/desktop/DesktopHost.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Scene.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <random>
+
+namespace {
+
+constexpr int failed = 1;
+constexpr int badUsage = 2;
+
+struct Options {
+    Engine::RunOptions run;
+    glm::ivec2 windowSize{1280, 720};
+    bool fullscreen = false;
+};
+
+glm::ivec2 ParseSize(const std::string& text) {
+    glm::ivec2 size;
+    char rest = 0;
+    const bool isPair = std::sscanf(text.c_str(), "%5dx%5d%c", &size.x, &size.y, &rest) == 2;
+    if (!isPair || size != glm::clamp(size, {320, 200}, {8192, 8192}))
+        throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, from 320x200 to 8192x8192");
+    return size;
+}
+
+void Describe(CLI::App& command, Options& options) {
+    command.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    command
+        .add_option_function<std::string>(
+            "--size", [&](const std::string& text) { options.windowSize = ParseSize(text); },
+            "The window's size (1280x720)")
+        ->type_name("WxH");
+    command.add_option("--data-dir", options.run.dataFolder, "Where progress and settings are kept")->type_name("DIR");
+    command.add_option("--device", options.run.deviceModel, "Choose effects and resolution as on that device")
+        ->type_name("MODEL");
+}
+
+void Play(Options options) {
+    using namespace Engine;
+    DesktopHost host("Tovara", options.windowSize, options.fullscreen);
+    if (options.run.dataFolder.empty()) options.run.dataFolder = DesktopHost::UserDataFolder("Tovara");
+    options.run.seed = std::random_device()();
+
+    Application application(host, options.run);
+    Corvane::Content::RegisterContent();
+    Scenes::Load("Game");
+    while (!application.IsQuitting()) application.RunFrame();
+}
+
+int Complain(const std::exception& failure, int status) {
+    std::fprintf(stderr, "tovara: %s\n", failure.what());
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App command("Tovara: keep the power grid at 50 Hz.", "tovara");
+    try {
+        Options options;
+        Describe(command, options);
+        command.parse(argc, argv);
+        Play(options);
+        return 0;
+    } catch (const CLI::Success& request) {
+        return command.exit(request);
+    } catch (const CLI::ParseError& mistake) {
+        return Complain(mistake, badUsage);
+    } catch (const std::exception& failure) {
+        return Complain(failure, failed);
+    }
+}

@@ -24,7 +24,11 @@ float Tap(float x, float y) {
 }
 
 float Sunshine() {
+#ifdef SOFT
     float lit = (Tap(0.0, 0.0) + Tap(-0.45, 1.25) + Tap(1.25, 0.45) + Tap(0.45, -1.25) + Tap(-1.25, -0.45)) * 0.2;
+#else
+    float lit = Tap(0.0, 0.0);
+#endif
     return mix(1.0, lit, shadowSampling.z);
 }
 #else
@@ -52,9 +56,7 @@ vec3 Ripple(vec3 water) {
 }
 
 void main() {
-#if defined(DEPTH_ONLY)
-    result = vec4(0.0);
-#elif defined(GRADIENT)
+#ifdef GRADIENT
     // A little noise hides the steps of a long, faint gradient.
     float dither = fract(dot(gl_FragCoord.xy, vec2(0.7549, 0.5698))) - 0.5;
     result = vec4(mix(secondColor.rgb, mainColor.rgb, vUv.x / vUv.y * 0.5 + 0.5) + dither / 255.0, 1.0);

@@ -1,4 +1,4 @@
-// Every mesh, sprite and piece of the interface. Variants: LIT, SHADOWED, WATER, TEXTURED, GRADIENT, DEPTH_ONLY.
+// Everything that a camera sees. Variants: LIT, SHADOWED, SOFT (shadows), WATER, TEXTURED, GRADIENT.
 
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "engine/platform/Host.h"
+#include "engine/render/Bitmap.h"
 
+#include <memory>
 #include <vector>
 
 namespace Engine {
 
+class GlWindow;
+
 // A host without window or sound. Its clock is virtual: each frame takes exactly `frameTime`, however fast it runs.
-// Touches and keys are injected through InputQueue.
+// Touches and keys are injected through InputQueue. The real renderer is attached when a picture is first asked for.
 class HeadlessHost : public Host {
 public:
     glm::ivec2 screenSize{1280, 720};
@@ -18,8 +22,16 @@ public:
     std::string clipboard;
     std::vector<std::string> openedUrls;
 
+    HeadlessHost();
+    ~HeadlessHost() override;
+
+    // What a player would see now. Both throw where nothing can draw. The file is a PNG; its folder is made if need be.
+    Bitmap Screenshot();
+    void SaveScreenshot(const std::string& path);
+
     void BeginFrame() override;
-    void Present() override {}
+    void Present() override;
+    GraphicsDevice* Device() override;
     double RealTime() const override { return now; }
     double CalendarTime() const override;
     glm::ivec2 ScreenSize() const override { return screenSize; }
@@ -28,7 +40,11 @@ public:
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
 
 private:
+    GraphicsDevice& AttachRenderer();
+
     double now = 0;
+    std::unique_ptr<GlWindow> renderer;
+    bool cannotDraw = false;
 };
 
 }  // namespace Engine

@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+class GraphicsDevice;
+
 // What the game runs on: a window on a desktop, or nothing at all in tests and tools. The game cannot tell which.
 class Host {
 public:
@@ -15,6 +17,8 @@ public:
     virtual void BeginFrame() = 0;
     // Draws the frame, if there is anybody to see it.
     virtual void Present() = 0;
+    // Null where nothing can draw.
+    virtual GraphicsDevice* Device() = 0;
 
     virtual double RealTime() const = 0;
     virtual double CalendarTime() const = 0;

@@ -1,16 +1,12 @@
 #pragma once
 
 #include "engine/render/DrawCall.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "engine/render/ShadowFit.h"
 #include "engine/render/View.h"
 
 namespace Engine {
-
-struct DrawCounts {
-    int drawCalls = 0;
-    int triangles = 0;
-};
 
 // What one camera draws: culled, sorted and batched, ready for any graphics device or for being counted. It points at
 // the renderers' meshes and textures, so it is good only until the scene changes. Building it again reuses its memory.

@@ -1,5 +1,6 @@
 #include "engine/render/Graphics.h"
 
+#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Frame.h"
 #include "engine/render/RenderTarget.h"
@@ -13,11 +14,13 @@ struct Hooks {
     Event<TriangleList&> overlay;
 };
 
-Bitmap PictureOf(const Camera& camera, GraphicsDevice* device) {
-    if (!device) return {camera.PixelWidth(), camera.PixelHeight(), camera.backgroundColor};
+Bitmap PictureOf(const View& view, const Lighting& lighting, std::span<Renderer* const> renderers,
+                 const EffectSettings& effects) {
+    GraphicsDevice* device = Application::Get().GetHost().Device();
+    if (!device) return {view.pixelWidth, view.pixelHeight, view.background};
     Frame frame;
-    frame.BuildView(camera.GetView(), Light::For(camera.cullingMask), Renderer::All());
-    frame.effects = EffectSettings::Of(camera);
+    frame.BuildView(view, lighting, renderers);
+    frame.effects = effects;
     return device->DrawToBitmap(frame);
 }
 
@@ -27,9 +30,23 @@ Event<TriangleList&>& Overlay() {
     return PerRun<Hooks>().overlay;
 }
 
-void DrawTargets(GraphicsDevice* device) {
-    for (const Camera* camera : Camera::All())
-        if (camera->target) camera->target->GetTexture()->EditPixels() = PictureOf(*camera, device);
+Bitmap Photograph(const View& view, const Lighting& lighting, std::span<Renderer* const> renderers) {
+    return PictureOf(view, lighting, renderers, {});
+}
+
+DrawCounts CountScreen() {
+    Frame frame;
+    frame.BuildScreen();
+    return frame.Counts();
+}
+
+void DrawTargets() {
+    for (const Camera* camera : Camera::All()) {
+        if (!camera->target) continue;
+        Bitmap picture =
+            PictureOf(camera->GetView(), Light::For(camera->cullingMask), Renderer::All(), EffectSettings::Of(*camera));
+        camera->target->GetTexture()->EditPixels() = std::move(picture);
+    }
 }
 
 }  // namespace Engine::Graphics

@@ -1,0 +1,115 @@
+#include "engine/host/desktop/DesktopHost.h"
+
+#include "engine/host/gl/GlDevice.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Time.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <thread>
+
+namespace Engine {
+namespace {
+
+constexpr std::chrono::nanoseconds shortestFrame{1'000'000'000 / 60};
+constexpr glm::ivec2 smallestWindow{320, 200};
+constexpr float ordinaryDpi = 96;
+
+template <class T> using SdlMemory = std::unique_ptr<T, decltype(&SDL_free)>;
+
+}  // namespace
+
+DesktopHost::DesktopHost(const std::string& title, glm::ivec2 windowSize, bool fullscreen)
+    : window(title, windowSize, fullscreen ? GlWindow::Mode::Fullscreen : GlWindow::Mode::Windowed) {
+    SDL_SetWindowMinimumSize(window.Handle(), smallestWindow.x, smallestWindow.y);
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_EnableScreenSaver();
+    // A frame that is late may tear where the driver allows it, which is better than waiting for a whole further one.
+    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    Measure();
+}
+
+std::string DesktopHost::UserDataFolder(const std::string& program) {
+    const SdlMemory<char> folder(SDL_GetPrefPath("", program.c_str()), SDL_free);
+    if (!folder) throw std::runtime_error(fmt::format("There is no folder to save in ({})", SDL_GetError()));
+    return folder.get();
+}
+
+void DesktopHost::BeginFrame() {
+    WaitForFrame();
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) Application::Get().Quit();
+        if (event.type == SDL_WINDOWEVENT) HandleWindow(event);
+        input.Handle(event);
+    }
+    input.Advance(Time::Delta());
+}
+
+// Time lost to a slow frame is not made up for by quicker ones.
+void DesktopHost::WaitForFrame() {
+    nextFrame = std::max(nextFrame + shortestFrame, Clock::now());
+    std::this_thread::sleep_until(nextFrame);
+}
+
+void DesktopHost::HandleWindow(const SDL_Event& event) {
+    Measure();
+    minimised = SDL_GetWindowFlags(window.Handle()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+    Application::Get().SetSuspended(minimised);
+    if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::Get().SetFocused(true);
+    if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::Get().SetFocused(false);
+}
+
+void DesktopHost::Measure() {
+    glm::ivec2 windowSize;
+    SDL_GetWindowSize(window.Handle(), &windowSize.x, &windowSize.y);
+    SDL_GL_GetDrawableSize(window.Handle(), &pixelSize.x, &pixelSize.y);
+    pixelSize = glm::max(pixelSize, 1);
+    input.windowSize = glm::max(windowSize, 1);
+    input.pixelSize = pixelSize;
+}
+
+void DesktopHost::Present() {
+    Graphics::DrawTargets();
+    if (minimised) return;
+    frame.BuildScreen();
+    window.Device().DrawToWindow(frame);
+    SDL_GL_SwapWindow(window.Handle());
+}
+
+GraphicsDevice* DesktopHost::Device() {
+    return &window.Device();
+}
+
+double DesktopHost::RealTime() const {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double DesktopHost::CalendarTime() const {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+float DesktopHost::Dpi() const {
+    return ordinaryDpi * input.pixelSize.y / input.windowSize.y;
+}
+
+void DesktopHost::KeepAwake() {
+    SDL_DisableScreenSaver();
+}
+
+std::string DesktopHost::Locale() const {
+    const SdlMemory<SDL_Locale> preferred(SDL_GetPreferredLocales(), SDL_free);
+    return preferred && preferred->language ? preferred->language : "en";
+}
+
+void DesktopHost::SetClipboard(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0) Log::Warning(fmt::format("Cannot copy the text ({})", SDL_GetError()));
+}
+
+// The address reaches the system's opener as one argument; no shell sees it.
+void DesktopHost::OpenUrl(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning(fmt::format("Cannot open the browser ({})", SDL_GetError()));
+}
+
+}  // namespace Engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/host/desktop/DesktopInput.h"
+#include "engine/host/gl/GlWindow.h"
+#include "engine/platform/Host.h"
+#include "engine/render/Frame.h"
+
+#include <chrono>
+
+namespace Engine {
+
+// The game in a window of its own, at 60 frames a second at most.
+class DesktopHost : public Host {
+public:
+    // Throws, with a line for the player, when the window cannot be opened.
+    DesktopHost(const std::string& title, glm::ivec2 windowSize, bool fullscreen);
+
+    // Where this system keeps a program's data for its user. The folder is made if need be.
+    static std::string UserDataFolder(const std::string& program);
+
+    void BeginFrame() override;
+    void Present() override;
+    GraphicsDevice* Device() override;
+
+    double RealTime() const override;
+    double CalendarTime() const override;
+    glm::ivec2 ScreenSize() const override { return pixelSize; }
+    float Dpi() const override;
+    void KeepAwake() override;
+
+    std::string Locale() const override;
+    void SetClipboard(const std::string& text) override;
+    void OpenUrl(const std::string& url) override;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void WaitForFrame();
+    void HandleWindow(const SDL_Event& event);
+    void Measure();
+
+    GlWindow window;
+    DesktopInput input;
+    Frame frame;
+    glm::ivec2 pixelSize{1};
+    bool minimised = false;
+    Clock::time_point start = Clock::now();
+    Clock::time_point nextFrame = start;
+};
+
+}  // namespace Engine

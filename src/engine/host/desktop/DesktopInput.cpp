@@ -1,0 +1,116 @@
+#include "engine/host/desktop/DesktopInput.h"
+
+#include "engine/platform/Input.h"
+
+#include <SDL.h>
+
+namespace Engine {
+namespace {
+
+constexpr int mouseFinger = 100;
+constexpr std::int64_t noFinger = std::numeric_limits<std::int64_t>::min();
+
+constexpr std::pair<SDL_Keycode, Key> keys[] = {{SDLK_ESCAPE, Key::Back},
+                                                {SDLK_AC_BACK, Key::Back},
+                                                {SDLK_RETURN, Key::Enter},
+                                                {SDLK_KP_ENTER, Key::Enter},
+                                                {SDLK_BACKSPACE, Key::Backspace},
+                                                {SDLK_DELETE, Key::Delete},
+                                                {SDLK_TAB, Key::Tab},
+                                                {SDLK_SPACE, Key::Space},
+                                                {SDLK_LEFT, Key::Left},
+                                                {SDLK_RIGHT, Key::Right},
+                                                {SDLK_UP, Key::Up},
+                                                {SDLK_DOWN, Key::Down},
+                                                {SDLK_HOME, Key::Home},
+                                                {SDLK_END, Key::End}};
+
+void Paste() {
+    char* text = SDL_GetClipboardText();
+    InputQueue::Get().Type(text);
+    SDL_free(text);
+}
+
+void HandleKey(const SDL_KeyboardEvent& event) {
+    if (event.keysym.sym == SDLK_v && (event.keysym.mod & KMOD_CTRL)) Paste();
+    for (const auto& [code, key] : keys) {
+        // Holding Escape must not race back through every screen.
+        if (code == event.keysym.sym && !(key == Key::Back && event.repeat)) InputQueue::Get().PressKey(key);
+    }
+}
+
+}  // namespace
+
+void DesktopInput::Handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        // The system also reports a touch as a mouse, for programs that know no touches.
+        if (event.button.which != SDL_TOUCH_MOUSEID) HandleMouse(event);
+        break;
+    case SDL_MOUSEWHEEL:
+        if (!buttonIsDown) wheel.Turn(event.wheel.preciseY, pointer);
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: HandleFinger(event); break;
+    case SDL_KEYDOWN: HandleKey(event.key); break;
+    case SDL_TEXTINPUT: InputQueue::Get().Type(event.text.text); break;
+    case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelMouse();
+        break;
+    default: break;
+    }
+}
+
+void DesktopInput::HandleMouse(const SDL_Event& event) {
+    const bool moved = event.type == SDL_MOUSEMOTION;
+    const Vec2 place = moved ? Vec2(event.motion.x, event.motion.y) : Vec2(event.button.x, event.button.y);
+    pointer = ToPixels((place + 0.5f) / windowSize);
+    if (moved) {
+        if (buttonIsDown) InputQueue::Get().Move(mouseFinger, pointer);
+        return;
+    }
+
+    const bool pressed = event.type == SDL_MOUSEBUTTONDOWN;
+    if (event.button.button != SDL_BUTTON_LEFT || std::exchange(buttonIsDown, pressed) == pressed) return;
+    if (pressed) {
+        wheel.End();
+        InputQueue::Get().Press(mouseFinger, pointer);
+    } else {
+        InputQueue::Get().Release(mouseFinger, pointer);
+    }
+}
+
+void DesktopInput::CancelMouse() {
+    if (std::exchange(buttonIsDown, false)) InputQueue::Get().Cancel(mouseFinger, pointer);
+}
+
+void DesktopInput::HandleFinger(const SDL_Event& event) {
+    const SDL_TouchFingerEvent& finger = event.tfinger;
+    // Fingers on a laptop's touch pad are not on the screen.
+    if (SDL_GetTouchDeviceType(finger.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
+    const bool comesDown = event.type == SDL_FINGERDOWN;
+    auto slot = std::ranges::find(fingers, comesDown ? noFinger : finger.fingerId);
+    if (slot == fingers.end()) {
+        if (!comesDown) return;
+        slot = fingers.emplace(slot);
+    }
+    *slot = event.type == SDL_FINGERUP ? noFinger : finger.fingerId;
+
+    const int id = int(slot - fingers.begin());
+    const Vec2 place = ToPixels({finger.x, finger.y});
+    if (comesDown)
+        InputQueue::Get().Press(id, place);
+    else if (event.type == SDL_FINGERMOTION)
+        InputQueue::Get().Move(id, place);
+    else
+        InputQueue::Get().Release(id, place);
+}
+
+Vec2 DesktopInput::ToPixels(Vec2 shareFromTopLeft) const {
+    return Vec2{shareFromTopLeft.x, 1 - shareFromTopLeft.y} * pixelSize;
+}
+
+}  // namespace Engine

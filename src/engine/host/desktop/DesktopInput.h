@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/host/desktop/WheelPinch.h"
+
+#include <cstdint>
+#include <vector>
+
+union SDL_Event;
+
+namespace Engine {
+
+// Makes a desktop look like a touch device to InputQueue: the left button is a finger, the wheel is a pinch, Escape is
+// the back key, and real touches pass through.
+class DesktopInput {
+public:
+    void Handle(const SDL_Event& event);
+    // Once a frame, after its events.
+    void Advance(float seconds) { wheel.Advance(seconds); }
+
+    // A mouse reports in the window's own units, which on a dense display are larger than pixels.
+    Vec2 windowSize{1};
+    Vec2 pixelSize{1};
+
+private:
+    void HandleMouse(const SDL_Event& event);
+    void HandleFinger(const SDL_Event& event);
+    void CancelMouse();
+    Vec2 ToPixels(Vec2 shareFromTopLeft) const;
+
+    Vec2 pointer;
+    bool buttonIsDown = false;
+    WheelPinch wheel;
+    std::vector<std::int64_t> fingers;  // The system's ids; a finger's place in here is its id in the game.
+};
+
+}  // namespace Engine

@@ -1,0 +1,63 @@
+#include "engine/host/gl/GlWindow.h"
+
+#include "engine/host/gl/GlDevice.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+namespace Engine {
+namespace {
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+Uint32 FlagsFor(GlWindow::Mode mode) {
+    if (mode == GlWindow::Mode::Offscreen) return SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+    return SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+           (mode == GlWindow::Mode::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+// Without a display the library falls back on drawing into nothing, where the game would run unseen for ever.
+bool FellBackOnNothing() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+}  // namespace
+
+GlWindow::Video::Video(Mode mode) {
+    const bool offscreen = mode == Mode::Offscreen;
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // A run without a window reads no events, so it must stay open to being interrupted.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+    if (offscreen || !FellBackOnNothing()) return;
+    SDL_Quit();
+    throw std::runtime_error("There is no display to open a window on");
+}
+
+GlWindow::Video::~Video() {
+    SDL_Quit();
+}
+
+GlWindow::GlWindow(const std::string& title, glm::ivec2 size, Mode mode)
+    : video(mode), window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr part : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(part, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                  FlagsFor(mode)));
+    if (window) context.reset(SDL_GL_CreateContext(window.get()));
+    if (!context) Fail("The graphics driver does not offer OpenGL ES 3.0");
+    device = std::make_unique<GlDevice>();
+}
+
+GlWindow::~GlWindow() = default;
+
+}  // namespace Engine
