@@ -13,7 +13,8 @@ using namespace Engine;
 Spline& CurveUtil::CreateSpline(Vec3 /*startPoint*/, Vec3 /*endPoint*/, int numSteps, float scale) {
     constexpr int nodeCount = 4;
     SceneObject& wire = SceneObject::Create("Wire");
-    MeshRenderer& renderer = MeshRenderer::Attach(wire, nullptr, ResourceManager::LoadMaterial("PowerlineWireSpline"));
+    MeshRenderer& renderer =
+        MeshRenderer::Attach(wire, nullptr, Managers::ResourceManager::LoadMaterial("PowerlineWireSpline"));
     renderer.shadowCastingMode = ShadowCastingMode::Off;
     renderer.receiveShadows = false;
 
@@ -21,7 +22,7 @@ Spline& CurveUtil::CreateSpline(Vec3 /*startPoint*/, Vec3 /*endPoint*/, int numS
     for (int node = 0; node < nodeCount; ++node) spline.AddNode(fmt::format("{:03}", node), axisForward * float(node));
 
     auto& mesh = wire.AddComponent<SplineMesh>();
-    mesh.baseMesh = ResourceManager::LoadMesh("CableWireBox");
+    mesh.baseMesh = Managers::ResourceManager::LoadMesh("CableWireBox");
     mesh.segmentCount = numSteps;
     mesh.xyScale = Vec2{scale};
     return spline;
