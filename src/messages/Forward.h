@@ -127,6 +127,7 @@ class ActivityMonitor;
 
 namespace EventTriggers {}
 namespace Helpers {}
+namespace InputSystem {}
 namespace UI {}
 
 }  // namespace Corvane
@@ -146,6 +147,7 @@ using namespace Corvane::Data;
 using namespace Corvane::Events;
 using namespace Corvane::EventTriggers;
 using namespace Corvane::Helpers;
+using namespace Corvane::InputSystem;
 using namespace Corvane::Interfaces;
 using namespace Corvane::Managers;
 using namespace Corvane::Sim;

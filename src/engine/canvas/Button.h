@@ -9,7 +9,9 @@ namespace Engine {
 class Button : public Control, public PointerClickHandler, public SubmitHandler {
 public:
     void OnPointerClick(PointerEventData& /*data*/) override { Click(); }
-    void OnSubmit(EventData& /*data*/) override { Click(); }
+    void OnSubmit(EventData& /*data*/) override {
+        if (IsInReach()) Click();
+    }
 
     Event<> onClick;
 

@@ -26,6 +26,9 @@ public:
     float disabledAlpha = 1;
 
 protected:
+    // False while it is hidden or covered. It may stay selected then, but must not answer keys.
+    bool IsInReach() const;
+
     void OnEnable() override;
     void OnDisable() override;
 

@@ -39,6 +39,8 @@ public:
     static RaycastResult HitAt(Vec2 screenPoint);
     // Where on the screen the middle of an element of any canvas is.
     static Vec2 ScreenPointOf(const RectTransform& rect);
+    // The screen rectangle around it.
+    static Rect ScreenRectOf(const RectTransform& rect);
 
     static SceneObject* Selected();
     static void SetSelected(SceneObject* object);

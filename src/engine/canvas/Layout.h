@@ -46,6 +46,7 @@ public:
     explicit ContentFitter(bool fitWidth = true, bool fitHeight = true) : fitted{fitWidth, fitHeight} {}
 
     bool Fits(Axis axis) const { return fitted[axis]; }
+    void SetFits(Axis axis, bool fits);
 
 private:
     void OnEnable() override;

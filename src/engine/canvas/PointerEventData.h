@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/Forward.h"
+#include "engine/math/Shapes.h"
 #include "engine/render/Forward.h"
 #include "engine/scene/SceneObject.h"
 

@@ -26,6 +26,7 @@ class RectTransform final : public Component {
 public:
     // The enabled canvas components of this object, so that walking a canvas needs no search for them.
     struct Parts {
+        Canvas* canvas = nullptr;  // This one also while it is off.
         Graphic* graphic = nullptr;
         CanvasGroup* group = nullptr;
         RectMask* mask = nullptr;

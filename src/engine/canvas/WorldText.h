@@ -21,6 +21,7 @@ public:
     Color color = Color::White();
     Vec2 alignment = Anchor::center;  // The spot of the text that lies at the object's origin.
     float maxWidth = infinity;        // A wider text is shrunk to it.
+    MaterialPtr material;             // Optional: its blend, draw order and depth test are used.
 
 private:
     bool bold;

@@ -19,7 +19,7 @@ FrameInput& Frame() {
 }
 
 bool IsOver(const Touch& touch) {
-    return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
+    return !touch.IsDown();
 }
 
 }  // namespace

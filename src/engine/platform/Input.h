@@ -15,6 +15,8 @@ struct Touch {
     Vec2 position;  // Screen pixels.
     Vec2 deltaPosition;
     TouchPhase phase = TouchPhase::Began;
+
+    bool IsDown() const { return phase != TouchPhase::Ended && phase != TouchPhase::Canceled; }
 };
 
 enum class Key { Back, Enter, Backspace, Delete, Tab, Space, Left, Right, Up, Down, Home, End };

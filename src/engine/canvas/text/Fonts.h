@@ -25,10 +25,10 @@ struct GlyphPixels {
     std::span<const std::uint8_t> coverage;
 };
 
-inline constexpr float lineHeight = 1.25F;
+inline constexpr float lineHeight = 1.25f;
 
 // From the top of a line down to its baseline, chosen so that capitals and digits look centred in the line.
-inline constexpr float baseline = 0.975F;
+inline constexpr float baseline = 0.975f;
 
 // Opens the font files unless that has been done; throws when the main family is not installed.
 void Load();

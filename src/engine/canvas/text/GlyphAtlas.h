@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/canvas/text/Fonts.h"
-#include "engine/math/Rect.h"
+#include "engine/math/Shapes.h"
 #include "engine/render/Forward.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "engine/canvas/text/Fonts.h"
 #include "engine/math/Color.h"
-#include "engine/math/Vec2.h"
+#include "engine/math/Vector.h"
 
 #include <optional>
 #include <span>
