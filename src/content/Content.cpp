@@ -2,6 +2,7 @@
 
 #include "content/land/Environments.h"
 #include "content/materials/BoardMaterials.h"
+#include "content/materials/Electricity.h"
 #include "content/templates/EntityTemplates.h"
 #include "content/templates/MishapTemplates.h"
 
@@ -13,6 +14,7 @@ void RegisterContent() {
     RegisterMishapTemplates();
     RegisterEnvironments();
     RegisterBoardMaterials();
+    RegisterElectricity();
 }
 
 }  // namespace Corvane::Content

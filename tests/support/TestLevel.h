@@ -1,0 +1,40 @@
+#pragma once
+
+#include "entities/definitions/EntityDefinitions.h"
+#include "level/Level.h"
+
+namespace Corvane::Testing {
+
+// Writes a small level for a test, on the editor's empty board:
+//   TestLevel().Plant({2, 2}, 20).House({6, 2}, 10).Line({2, 2}, {6, 2}).Text()
+// Everything starts switched on, and the weather moves no house.
+class TestLevel {
+public:
+    TestLevel() : level(Level::GetDefaultLevel()) {}
+
+    // A hydro plant whose wheel runs from 0 to 100.
+    TestLevel& Plant(Point cell, float production);
+    TestLevel& House(Point cell, float demand, EntityType type = EntityTypes::SmallHouse);
+    TestLevel& Tower(Point cell, EntityType type = EntityTypes::SmallTower);
+    TestLevel& Transformer(Point cell);
+    // Links all cells from one to the other, first along x and then along y, with a tower on each that is still free.
+    TestLevel& Line(Point from, Point to, EntityType tower = EntityTypes::SmallTower);
+
+    // A record for the caller to fill in.
+    template <class Record> Record& Add(EntityType type, Point cell) {
+        const auto record = std::make_shared<Record>();
+        record->SetType(type);
+        record->SetCoord(cell);
+        if constexpr (std::is_base_of_v<ICircuitEntityDefinition, Record>) record->SetOn(true);
+        level->stage.push_back(record);
+        return *record;
+    }
+    // The record on a cell, or none.
+    ICircuitEntityDefinition* At(Point cell) const;
+
+    std::string Text() const { return level->ToJson(); }
+
+    std::shared_ptr<Level> level;
+};
+
+}  // namespace Corvane::Testing
