@@ -28,6 +28,7 @@ struct Theme {
     float radius = 12;
     float touchSize = 48;
     float iconSize = 26;
+    float disabledAlpha = 0.4f;
 
     float titleSize = 28;
     float headingSize = 20;

@@ -103,6 +103,8 @@ class LayoutGroup : public Layout {
 public:
     explicit LayoutGroup(Axis along) : direction(along) {}
 
+    Axis Direction() const { return direction; }
+
     float Measure(Axis axis) override;
     void Arrange(Axis axis) override { axis == direction ? ArrangeAlong() : ArrangeAcross(axis); }
 
