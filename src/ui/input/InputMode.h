@@ -8,7 +8,10 @@
 
 namespace Corvane {
 
+namespace InputSystem {
 class WorldRaycaster;
+}
+using InputSystem::WorldRaycaster;
 
 enum class GameContext { DEFAULT = 0, BUILD_ENTITY = 10, CAMERA_CONTROL = 20 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/EventHandlers.h"
+#include "engine/physics/BoxCollider.h"
 #include "messages/GameFlags.h"
 #include "ui/input/InputMode.h"
 
@@ -30,7 +31,7 @@ public:
     void Init(Camera& camera, TouchCamera* touchCamera);
     // Puts the inactive mode with that context on top of the stack.
     void Add(GameContext context);
-    const RaycastResult& CurrentRaycastHit() const;
+    const RaycastHit& CurrentRaycastHit() const;
 
     void OnPointerDown(PointerEventData& data) override { Route(&InputMode::OnPointerDown, data); }
     void OnPointerUp(PointerEventData& data) override { Route(&InputMode::OnPointerUp, data); }

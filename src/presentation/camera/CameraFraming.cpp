@@ -1,0 +1,71 @@
+#include "presentation/camera/CameraFraming.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "entities/EntityManager.h"
+#include "framework/Messenger.h"
+#include "level/Level.h"
+#include "messages/GameFlags.h"
+#include "messages/ModuleRefs.h"
+#include "simulation/Grid.h"
+#include "ui/camera/TouchCamera.h"
+
+namespace Corvane {
+namespace {
+
+// What the interface leaves free, in halves of the screen's height from its middle.
+constexpr float freeAbove = 0.74f;
+constexpr float freeBelow = 0.62f;
+constexpr float sideMargin = 0.42f;
+
+// An entity with the icon that may float over it.
+constexpr Vec3 entityTop{0, 1.4f, 0};
+
+}  // namespace
+
+void CameraFraming::OnStart() {
+    Messenger::AddListener(this, &CameraFraming::OnSetupComplete);
+    Messenger::AddListener(this, &CameraFraming::OnLevelLoaded);
+}
+
+void CameraFraming::OnLateUpdate() {
+    if (fittedScreen != Screen::Size()) Fit();
+}
+
+void CameraFraming::OnLevelLoaded(const NLevelLoaded& msg) {
+    const Grid& grid = *msg.level->grid;
+    const auto place = [&](Point cell) {
+        return grid.ConvertRealCoordToWorldSpace(cell) - msg.level->levelData.cameraPosition;
+    };
+    landmarks.clear();
+    for (const IGameEntityBehaviour* entity : modules->entities->Placed()) {
+        if (entity->Data().BaseType() == EntityType::DECOR) continue;
+        for (Point tile : entity->Data().Tiles()) {
+            landmarks.push_back(place(entity->Data().Coord() + tile));
+            landmarks.push_back(landmarks.back() + entityTop);
+        }
+    }
+    // A board that is still to be filled shows its middle half.
+    if (landmarks.empty() || GameFlags::InEditor())
+        for (int x : {1, 3})
+            for (int y : {1, 3}) landmarks.push_back(place({grid.Columns() * x / 4, grid.Rows() * y / 4}));
+    Fit();
+}
+
+void CameraFraming::Fit() {
+    fittedScreen = Screen::Size();
+    const TouchCamera& touchCamera = *GetComponent<TouchCamera>();
+    const float lens = std::tan(touchCamera.FactorToZoom(TouchCamera::openingZoomFactor) / 2 * degToRad);
+    const float freeBeside = std::max(touchCamera.Cam().Aspect() - sideMargin, sideMargin);
+    const Quat view = Object().LocalRotation();
+
+    float distance = minDistance;
+    for (Vec3 landmark : landmarks) {
+        const Vec3 seen = glm::inverse(view) * landmark;
+        const float halfHeight = std::max({std::abs(seen.x) / freeBeside, seen.y / freeAbove, -seen.y / freeBelow});
+        distance = std::max(distance, halfHeight / lens - seen.z);
+    }
+    Object().SetLocalPosition(view * axisForward * -std::min(distance, maxDistance));
+}
+
+}  // namespace Corvane
