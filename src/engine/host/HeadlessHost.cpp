@@ -1,5 +1,7 @@
 #include "engine/host/HeadlessHost.h"
 
+#include "engine/platform/Http.h"
+
 #include "engine/host/gl/GlDevice.h"
 #include "engine/host/gl/GlWindow.h"
 #include "engine/platform/Files.h"
@@ -45,6 +47,8 @@ void HeadlessHost::Present() {
 }
 
 void HeadlessHost::BeginFrame() {
+    // A server answers in real time, which the virtual clock must not run away from.
+    Http::WaitForTraffic(frameTime);
     now += frameTime;
 }
 

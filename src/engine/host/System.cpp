@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <malloc.h>
+#include <sys/file.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -23,6 +24,8 @@ public:
     }
 
     bool IsOpen() const { return id >= 0; }
+    // Until the descriptor is closed.
+    void Lock() const { flock(id, LOCK_EX); }
     bool Sync() const { return fsync(id) == 0; }
 
     bool Write(std::string_view bytes) const {
@@ -42,6 +45,8 @@ private:
 
 std::error_code ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path temporary = path.string() + ".tmp";
+    const Descriptor folder(path.has_parent_path() ? path.parent_path() : ".", O_RDONLY | O_DIRECTORY);
+    folder.Lock();  // A second copy of the game would write to the same temporary file.
     const Descriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
     if (!file.IsOpen() || !file.Write(bytes) || !file.Sync() || std::rename(temporary.c_str(), path.c_str()) != 0) {
         const std::error_code error(errno, std::generic_category());
@@ -49,7 +54,7 @@ std::error_code ReplaceFile(const std::filesystem::path& path, std::string_view 
         return error;
     }
     // The new name is the folder's data. Not every file system can sync a folder, and the file is whole either way.
-    Descriptor(path.has_parent_path() ? path.parent_path() : ".", O_RDONLY | O_DIRECTORY).Sync();
+    folder.Sync();
     return {};
 }
 

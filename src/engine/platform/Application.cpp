@@ -3,6 +3,7 @@
 #include "engine/math/Random.h"
 #include "engine/motion/Tween.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Http.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
@@ -80,6 +81,7 @@ void Application::RunFrame() {
         world.Run(Phase::FixedUpdate);
     world.Run(Phase::EarlyUpdate);
     world.Run(Phase::Update);
+    Http::Poll();
     ResumeRoutines();
     StepTweens();
     // What the frame has made so far is set up before it is first seen.

@@ -18,6 +18,23 @@ unsigned char* Out(std::string& bytes) {
     return reinterpret_cast<unsigned char*>(bytes.data());
 }
 
+constexpr std::size_t keySize = 32;
+
+std::optional<std::string> RunCipher(bool encrypts, std::string_view key, std::string_view initialVector,
+                                     std::string_view input) {
+    if (key.size() != keySize || initialVector.size() != cipherBlockSize) return std::nullopt;
+    const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> cipher(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    std::string output(input.size() + cipherBlockSize, '\0');
+    int size = 0;
+    int tail = 0;
+    if (!cipher || !EVP_CipherInit_ex(cipher.get(), EVP_aes_256_cbc(), nullptr, In(key), In(initialVector), encrypts) ||
+        !EVP_CipherUpdate(cipher.get(), Out(output), &size, In(input), int(input.size())) ||
+        !EVP_CipherFinal_ex(cipher.get(), Out(output) + size, &tail))
+        return std::nullopt;
+    output.resize(std::size_t(size) + std::size_t(tail));
+    return output;
+}
+
 }  // namespace
 
 std::string Digest(std::string_view bytes) {
@@ -28,8 +45,7 @@ std::string Digest(std::string_view bytes) {
 
 std::string KeyedDigest(std::string_view key, std::string_view bytes) {
     std::string digest(SHA256_DIGEST_LENGTH, '\0');
-    const int keySize = static_cast<int>(key.size());
-    if (HMAC(EVP_sha256(), key.data(), keySize, In(bytes), bytes.size(), Out(digest), nullptr) == nullptr) {
+    if (HMAC(EVP_sha256(), key.data(), int(key.size()), In(bytes), bytes.size(), Out(digest), nullptr) == nullptr) {
         throw std::runtime_error("Could not make a digest");
     }
     return digest;
@@ -39,6 +55,24 @@ std::string RandomBytes(std::size_t count) {
     std::string bytes(count, '\0');
     if (RAND_bytes(Out(bytes), static_cast<int>(count)) != 1) throw std::runtime_error("No source of random bytes");
     return bytes;
+}
+
+std::string DeriveKey(std::string_view passPhrase, std::string_view salt) {
+    constexpr int rounds = 600'000;
+    std::string key(keySize, '\0');
+    if (!PKCS5_PBKDF2_HMAC(passPhrase.data(), int(passPhrase.size()), In(salt), int(salt.size()), rounds, EVP_sha256(),
+                           int(keySize), Out(key)))
+        throw std::runtime_error("Could not derive a key");
+    return key;
+}
+
+std::string Encrypt(std::string_view key, std::string_view initialVector, std::string_view plain) {
+    if (auto cipher = RunCipher(true, key, initialVector, plain)) return std::move(*cipher);
+    throw std::runtime_error("Could not encrypt");
+}
+
+std::optional<std::string> Decrypt(std::string_view key, std::string_view initialVector, std::string_view cipher) {
+    return RunCipher(false, key, initialVector, cipher);
 }
 
 std::string Hex(std::string_view bytes) {

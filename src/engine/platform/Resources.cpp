@@ -84,6 +84,13 @@ std::shared_ptr<void> Resources::Build(const std::type_info& kind, std::string_v
     return found == Builders().end() ? nullptr : found->second();
 }
 
+std::vector<std::string> Resources::Names(const std::type_info& kind, std::string_view folder) {
+    std::vector<std::string> names;
+    for (const auto& [key, builder] : Builders())
+        if (key.first == kind && key.second.starts_with(folder)) names.push_back(key.second.substr(folder.size()));
+    return names;
+}
+
 bool Resources::Has(const std::type_info& kind, std::string_view path) {
     return Builders().contains({kind, std::string(path)});
 }

@@ -44,6 +44,10 @@ public:
     }
 
     template <class T> static bool Has(std::string_view path) { return Has(typeid(T), path); }
+    // The paths under which builders of a T are registered directly in `folder` ("Sprites/"), without that folder.
+    template <class T> static std::vector<std::string> Names(std::string_view folder) {
+        return Names(typeid(T), folder);
+    }
 
 private:
     using AnyBuilder = std::function<std::shared_ptr<void>()>;
@@ -51,6 +55,7 @@ private:
     static void Add(const std::type_info& kind, std::string_view path, AnyBuilder build);
     static std::shared_ptr<void> Build(const std::type_info& kind, std::string_view path);
     static bool Has(const std::type_info& kind, std::string_view path);
+    static std::vector<std::string> Names(const std::type_info& kind, std::string_view folder);
 };
 
 }  // namespace Engine

@@ -64,7 +64,7 @@ private:
         if (!fs::exists(folder / name, error)) return false;
         std::string text = Files::Read(folder / name).value_or("");
         Json parsed = Json::parse(text, nullptr, false);
-        if (!parsed.is_object()) {
+        if (!parsed.is_object() || std::ranges::any_of(parsed, &Json::is_structured)) {
             SetAside(folder / name);
             return false;
         }
@@ -149,7 +149,17 @@ void Settings::DeleteAll() {
 }
 
 bool Settings::Save() {
-    return CurrentStore().Save();
+    if (CurrentStore().Save()) return true;
+    Log::Error(fmt::format("Progress and settings could not be saved in {}. What was saved before is intact, and the "
+                           "next save tries again.",
+                           Files::DataFolder().string()));
+    SaveFailed()();
+    return false;
+}
+
+Event<>& Settings::SaveFailed() {
+    static Event<> failed;
+    return failed;
 }
 
 void Settings::Forget() {

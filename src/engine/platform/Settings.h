@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Event.h"
+
 #include <string>
 #include <string_view>
 
@@ -25,6 +27,7 @@ public:
     // Writes the changes, if any; the application does so too at quit and when suspended. A failure is logged, gives
     // false and leaves the file as it was.
     static bool Save();
+    static Event<>& SaveFailed();
 
     // Drops what is in memory, saved or not. The next use reads the data folder again.
     static void Forget();
