@@ -20,14 +20,12 @@ public:
 
 private:
     void OnDefaultDataLoaded(const NDefaultDataLoaded& msg);
-    void OnSetupComplete(const NSetupComplete& msg);
-    void OnUnloadLevel(const CUnloadLevel& msg);
+    void OnLevelUnloading(const NLevelUnloading& msg);
     void OnLevelLoaded(const NLevelLoaded& msg);
     template <class Touch> void OnTouch(const Touch& msg);
     void Update();
 
     std::function<void()> onInactive = [] {};
-    LevelManager* levelManager = nullptr;
     float returnToMenuSeconds = 0;
     float inactiveTime = 0;  // When the board was last touched.
     bool didTimeout = false;

@@ -10,7 +10,7 @@ namespace Corvane::Managers {
 
 // The line that tells the player what most needs mending. It is asked every frame, so it keeps its text until the
 // trouble, the count or the language changes.
-class Hint : Owner {
+class Hint : public Owner {
 public:
     Hint();
 

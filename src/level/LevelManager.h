@@ -69,7 +69,7 @@ private:
     void OnSetupComplete(const NSetupComplete& msg);
 
     bool LoadJsonLevel(std::string json, Origin origin, bool showPauseMenu);
-    std::shared_ptr<Level> TakeOver(const std::string& text);
+    std::shared_ptr<Level> TakeOver(const std::string& text, Origin origin);
     std::string NextLevelName() const;
 
     SceneObject& parent;

@@ -1,11 +1,16 @@
 #include "content/scenes/GameScene.h"
 
+#include "app/AppFocusManager.h"
+#include "app/GameBehaviour.h"
+#include "app/SceneLoader.h"
 #include "content/scenes/CameraRig.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraEffects.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "framework/ColorManager.h"
+#include "framework/PlexaTime.h"
 #include "framework/geometry/MeshUtils.h"
 
 namespace Corvane::Content {
@@ -41,11 +46,21 @@ Light& AddSun() {
     return sun.AddComponent<Light>();
 }
 
+void AddBootObject() {
+    SceneObject& boot = SceneObject::Create("Game");
+    boot.AddComponent<ColorManager>();
+    boot.AddComponent<PlexaTimeBehaviour>();
+    boot.AddComponent<SceneLoader>();
+    boot.AddComponent<AppFocusManager>();
+    boot.AddComponent<GameBehaviour>();
+}
+
 void BuildGameScene() {
     Camera& camera = BuildCameraRig();
     AddEffects(camera.Object());
     AddSky(camera);
     AddSun();
+    AddBootObject();
 }
 
 }  // namespace

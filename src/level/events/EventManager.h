@@ -16,9 +16,10 @@ class EventManager : public Listener {
 public:
     explicit EventManager(const ICameraFocus* camera = nullptr);
 
-    // Both take effect within the next tick: an addition before the events' turn, a removal after it.
-    void AddToUpdate(IUpdateableEvent& event) { _toAdd.push_back(&event); }
-    void RemoveFromUpdate(IUpdateableEvent& event) { _toRemove.push_back(&event); }
+    // Both take effect within the next tick: an addition before the events' turn, a removal after it. An event that
+    // is added while it is still listed stays, and is ticked once.
+    void AddToUpdate(IUpdateableEvent& event);
+    void RemoveFromUpdate(IUpdateableEvent& event);
 
     static bool HasNotificationEvent(const std::vector<std::shared_ptr<TimeLineEntry>>& entries);
 

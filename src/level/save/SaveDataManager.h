@@ -29,10 +29,11 @@ public:
     void LoadLevels();
     // The level's place in the campaign, from 0.
     std::optional<int> IndexOf(const std::string& fileName) const;
-    // The level after this one, among the first few only.
+    // The level after this one, among the opened ones.
     std::optional<std::string> GetNextLevel(const std::string& levelName) const;
 
     static void LoadScoreData();
+    static void SaveScoreData();
     // Reads the store again.
     static const Results& GetScoreData();
     // A level that was never won has an empty record.
@@ -50,9 +51,10 @@ public:
     std::optional<std::string> GetUserSetting(const std::string& key);
     bool GetSettingBool(const std::string& key, bool defaultValue);
 
-private:
-    static constexpr int numOpenedLevels = 4;
+    // How many levels the menu offers.
+    int numOpenedLevels = 4;
 
+private:
     std::vector<std::shared_ptr<Level>> levelList;
     std::map<std::string, std::string> userDatas;
 };
