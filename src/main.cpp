@@ -1,4 +1,5 @@
 #include "content/Content.h"
+#include "engine/canvas/text/Fonts.h"
 #include "engine/host/desktop/DesktopHost.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
@@ -42,6 +43,7 @@ void Describe(CLI::App& command, Options& options) {
 
 void Play(Options options) {
     using namespace Engine;
+    Fonts::Load();
     DesktopHost host("Tovara", options.windowSize, options.fullscreen);
     if (options.run.dataFolder.empty()) options.run.dataFolder = DesktopHost::UserDataFolder("Tovara");
     options.run.seed = std::random_device()();

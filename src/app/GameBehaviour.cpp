@@ -21,6 +21,7 @@
 #include "level/events/EventManager.h"
 #include "level/save/SaveDataManager.h"
 #include "presentation/camera/ZoomManager.h"
+#include "presentation/effects/VFXManager.h"
 #include "presentation/power/NewLineManager.h"
 #include "presentation/power/NewLinePulseManager.h"
 #include "presentation/power/NewPowerVizManager.h"
@@ -69,6 +70,7 @@ void GameBehaviour::MakeManagers() {
     modules.colors = GetComponent<ColorManager>();
     modules.simulator = Make<Simulator>();
     modules.saveData = Make<SaveDataManager>();
+    modules.vfx = Make<VFXManager>();
     modules.ui = Make<UIManager>();
     modules.level = Make<LevelManager>(Object());
     modules.activity = Make<ActivityMonitor>();

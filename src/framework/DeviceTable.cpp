@@ -22,6 +22,7 @@ constexpr DeviceClass deviceClasses[] = {
     {{2, 1},
      "iPhone6,1 iPhone6,2 iPhone7,1 iPhone7,2 iPhone8,1 iPhone8,2 iPad4,1 iPad4,2 iPad4,3 iPad5,1 iPad5,2 iPad5,3 "
      "iPad5,4 iPad6,7 iPad6,8 iPod7,1"},
+    {{2, 1}, "Desktop"},
 };
 
 std::optional<DeviceTable> instance;

@@ -2,6 +2,7 @@
 
 #include "content/models/ModelBuilder.h"
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -14,6 +15,12 @@ struct Window {
     float height;
 };
 
+struct Waterfall {
+    Vec3 lip;
+    Vec3 foot;
+    float width;
+};
+
 // The look of one kind of entity, with the points on it that the game needs. The origin is the middle of its cell.
 struct EntityModel {
     ModelBuilder body;
@@ -22,6 +29,7 @@ struct EntityModel {
     std::vector<Vec3> linePoints;  // ...or, on a tower, the wires that it carries along its Z axis.
     ModelBuilder rotor;            // Turns about its Z axis...
     Placement hub;                 // ...here.
+    std::optional<Waterfall> waterfall;
     float iconHeight = 1;
 
     void SetSidePoints(float halfWidth, float halfDepth, float height);

@@ -91,6 +91,7 @@ EntityModel HydroPlantModel() {
         for (const float along : {-0.06f, 0.06f}) hall.AddWindow(side, along, 0.11f, 0.065f, 0.12f);
     body.Beam({0, damHeight, 0.06f}, {0, damHeight + 0.24f, 0.06f}, 0.035f, Paints::slate);
     body.Box({0, damHeight + 0.17f, 0.06f}, {0.16f, 0.025f, 0.03f}, Paints::slate);
+    plant.waterfall = {OnDam(-0.21f, 0.13f, damHeight - 0.06f), OnDam(-0.21f, 0.31f, 0.08f), 0.26f};
     plant.sidePoints.assign(4, {0, damHeight + 0.22f, 0.06f});
     plant.iconHeight = 0.95f;
     return plant;

@@ -3,24 +3,20 @@
 #include "app/AppFocusManager.h"
 #include "app/GameBehaviour.h"
 #include "app/SceneLoader.h"
+#include "content/effects/Weather.h"
 #include "content/scenes/CameraRig.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraEffects.h"
 #include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "framework/ColorManager.h"
 #include "framework/PlexaTime.h"
-#include "framework/geometry/MeshUtils.h"
 
 namespace Corvane::Content {
 
 using namespace Engine;
 
 namespace {
-
-constexpr auto skyTop = Color::Hex(0x7FB8D9);
-constexpr auto skyBottom = Color::Hex(0xE8F1EC);
 
 // From the camera's left, so that one wall of each house is bright, the other shaded, and shadows fall in plain view.
 constexpr Vec3 sunAngles{46, 28, 0};
@@ -29,15 +25,6 @@ void AddEffects(SceneObject& camera) {
     camera.AddComponent<Antialiasing>();
     camera.AddComponent<ColorCorrectionCurves>().saturation = 1.06f;
     camera.AddComponent<Bloom>();
-}
-
-MeshRenderer& AddSky(Camera& camera) {
-    camera.backgroundColor = skyTop;
-    const float distance = camera.farClipPlane - 1;
-    const MeshPtr plane =
-        Utils::MeshUtils::CreatePlane(4 * distance, distance, 1, 1, Data::Orientation::Vertical, {0.5f, 0.5f, 0});
-    return MeshRenderer::Attach(camera.Object().AddChild("Sky", {0, 0, distance}), plane,
-                                Material::Backdrop(skyTop, skyBottom));
 }
 
 Light& AddSun() {
@@ -58,8 +45,7 @@ void AddBootObject() {
 void BuildGameScene() {
     Camera& camera = BuildCameraRig();
     AddEffects(camera.Object());
-    AddSky(camera);
-    AddSun();
+    AddWeather(AddSun(), camera);
     AddBootObject();
 }
 

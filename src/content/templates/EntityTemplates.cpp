@@ -1,5 +1,6 @@
 #include "content/templates/EntityTemplates.h"
 
+#include "content/effects/PlantMotion.h"
 #include "content/models/Baking.h"
 #include "content/models/EntityModel.h"
 #include "content/models/Portrait.h"
@@ -47,6 +48,7 @@ void AddRotor(SceneObject& root, const BlueprintPtr& blueprint) {
     if (!blueprint->rotor) blueprint->rotor = Bake(blueprint->model.rotor);
     SceneObject& rotor = AddPlaced(root, "Rotor", blueprint->model.hub);
     MeshRenderer::Attach(rotor, blueprint->rotor, PaintedMaterial());
+    TurnRotor(root, rotor);
 }
 
 void AddWindows(SceneObject& root, const Blueprint& blueprint) {
@@ -72,6 +74,7 @@ void BuildEntity(SceneObject& root, const BlueprintPtr& blueprint) {
     const EntityModel& model = blueprint->model;
     AddBody(root, blueprint);
     if (!model.rotor.Facets().empty()) AddRotor(root, blueprint);
+    if (const auto& fall = model.waterfall) AddFallingWater(root, fall->lip, fall->foot, fall->width);
     if (!model.windows.empty()) AddWindows(root, *blueprint);
     if (!model.sidePoints.empty() || !model.linePoints.empty()) AddCircuitPoints(root, model);
 }

@@ -17,11 +17,12 @@ Surface Surface::Of(const Material& material, const PropertyBlock& overrides) {
     const auto color = [&](PropertyBlock::Slot slot) {
         return overrides.Has(slot) ? overrides.Get(slot) : material.Get(slot);
     };
+    const Color main = color(PropertyBlock::Main);
     return {.shading = material.shading,
             .blend = material.blend,
             .doubleSided = material.doubleSided,
             .depthTest = material.depthTest,
-            .main = color(PropertyBlock::Main),
+            .main = main.WithAlpha(Clamp01(main.a * material.alphaGain)),
             .second = color(PropertyBlock::Second),
             .emission = color(PropertyBlock::Emission),
             .texture = material.mainTexture.get(),

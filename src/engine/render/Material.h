@@ -68,6 +68,7 @@ public:
     Shading shading = Shading::Lit;
     Blend blend = Blend::Opaque;  // A blended surface may lie right on an opaque one, and hides nothing drawn later.
     int drawOrder = DrawOrder::opaque;
+    float alphaGain = 1;  // Multiplies the main colour's alpha, for a surface that is driven by small values.
     bool doubleSided = false;
     bool depthTest = true;  // False shows the surface through whatever stands in front of it.
 
