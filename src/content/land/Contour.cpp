@@ -48,11 +48,12 @@ void CutTriangle(const Contour& contour, const Relief& relief, const std::array<
 }  // namespace
 
 void Contour::Cut(const Relief& relief) const {
-    for (int y = 0; y + 1 < layer.Height(); ++y) {
-        for (int x = 0; x + 1 < layer.Width(); ++x) {
-            const Node southWest{x, y}, northWest{x, y + 1}, northEast{x + 1, y + 1}, southEast{x + 1, y};
+    for (int y = 0; y + stride < layer.Height(); y += stride) {
+        for (int x = 0; x + stride < layer.Width(); x += stride) {
+            const Node southWest{x, y}, northWest{x, y + stride}, northEast{x + stride, y + stride},
+                southEast{x + stride, y};
             // The diagonals make a diamond in each cell, which is what is left of a cell whose corners are cut off.
-            if ((x + y) % 2 == 0) {
+            if ((x + y) / stride % 2 == 0) {
                 CutTriangle(*this, relief, {southWest, northWest, southEast});
                 CutTriangle(*this, relief, {northWest, northEast, southEast});
             } else {

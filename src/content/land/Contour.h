@@ -18,6 +18,8 @@ struct Contour {
     float level = 0;
     // Lattice triangles are left out where this layer is positive throughout, being covered by something else.
     const Layer* hiddenBy = nullptr;
+    // 2 takes every other node only, for a coarser cut with fewer triangles.
+    int stride = 1;
     std::function<void(Vec3 a, Vec3 b, Vec3 c)> onTriangle;
     // Seen from outside, `left` is the left end.
     std::function<void(const Brink& left, const Brink& right)> onEdge = {};

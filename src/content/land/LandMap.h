@@ -25,6 +25,7 @@ enum class Terrain : char {
     Pasture = 's',
     Lighthouse = 'L',
     Boat = 'b',
+    Bridge = '+',  // In no file: it is what a field between two stretches of river looks like.
 };
 
 constexpr bool IsSea(Terrain terrain) {

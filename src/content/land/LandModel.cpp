@@ -9,6 +9,7 @@ LandModel LandModel::Build(const LandMap& map) {
     LandModel land;
     AddGround(land, relief);
     AddWater(land, relief);
+    AddRanges(land.scenery, relief);
     AddScenery(land.scenery, relief);
     return land;
 }

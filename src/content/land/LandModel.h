@@ -19,6 +19,7 @@ struct LandModel {
 
 void AddGround(LandModel& land, const Relief& relief);
 void AddWater(LandModel& land, const Relief& relief);
+void AddRanges(ModelBuilder& scenery, const Relief& relief);
 void AddScenery(ModelBuilder& scenery, const Relief& relief);
 
 }  // namespace Corvane::Content

@@ -21,6 +21,7 @@ struct Palette {
     Color needles;
     std::array<Color, 3> leaves;
     std::array<Color, 3> shrubs;
+    std::array<Color, 3> flowers;
     std::array<Color, 3> crops;
     float seaLevel;      // Below the field.
     float beachWidth;    // At its widest, in cells.

@@ -40,7 +40,7 @@ Layer Blurred(const Layer& layer) {
 float RiseOf(Terrain terrain) {
     switch (terrain) {
     case Terrain::Hills: return 1;
-    case Terrain::Mountains: return 0.45f;
+    case Terrain::Mountains: return 0.3f;
     case Terrain::Woods: return 0.22f;
     case Terrain::Rocks: return 0.2f;
     case Terrain::Scrub: return 0.12f;
@@ -66,6 +66,8 @@ template <class Test> Layer Relief::Cover(Test test) const {
 Relief::Relief(const LandMap& map) : palette(PaletteOf(map.world)), seed(map.seed), cells(WithSurroundings(map)) {
     fromField =
         DistanceTo(Cover([](Terrain cell) { return cell == Terrain::Field; }), [](float share) { return share > 0; });
+    inRange = DistanceTo(Cover([](Terrain cell) { return cell == Terrain::Mountains; }),
+                         [](float share) { return share < 1; });
     ShapeShores();
     RaiseHills();
     nodes = Raster<Vec3>(height.Width(), height.Height());
@@ -121,26 +123,35 @@ Layer Relief::Outline(const Layer& cover, std::uint32_t noiseLayer) const {
 
 void Relief::ShapeShores() {
     coast = Outline(Cover([](Terrain cell) { return !IsSea(cell); }), 1);
-    const Layer banks = Outline(Cover([](Terrain cell) { return cell != Terrain::River; }), 2);
+    const Layer banks =
+        Outline(Cover([](Terrain cell) { return cell != Terrain::River && cell != Terrain::Bridge; }), 2);
     turf = coast;
     turf.Fill([&](int x, int y) { return std::min(coast(x, y), banks(x, y)); });
 
-    // Sand only gathers on open coasts: in a narrow sound it would look like a way across.
-    Layer offshore = coast;
-    offshore.Fill([&](int x, int y) { return coast(x, y) < -1.3f ? 0 : farAway; });
-    Spread(offshore);
+    // Sand only gathers on open coasts: in a sound or a lake it would look like a way across. Boats and river mouths
+    // keep their water.
+    Layer openness = Cover(IsSea);
+    for (int pass = 0; pass < 14; ++pass) openness = Blurred(openness);
+    const Layer fromBoat =
+        DistanceTo(Cover([](Terrain cell) { return cell == Terrain::Boat; }), [](float share) { return share == 1; });
+    Layer fromOpenSea = coast;
+    fromOpenSea.Fill([&](int x, int y) { return openness(x, y) > 0.93f ? 0 : farAway; });
+    Spread(fromOpenSea);
     beach = coast;
     beach.Fill([&](int x, int y) {
-        const float gathers = Ramp(0.35f, 0.75f, Wave(3, Flat(x, y), 3.7f)) * Ramp(2.6f, 1.2f, offshore(x, y));
-        return coast(x, y) + gathers * palette.beachWidth * Ramp(0, 1.2f, banks(x, y));
+        const float gathers = Ramp(0.35f, 0.7f, Wave(3, Flat(x, y), 3.7f)) * Ramp(3.6f, 2.2f, fromOpenSea(x, y)) *
+                              Ramp(0.5f, 2, fromBoat(x, y)) * Ramp(0.6f, 2.2f, banks(x, y));
+        return coast(x, y) + gathers * palette.beachWidth;
     });
 }
 
 void Relief::RaiseHills() {
     const Layer rise = Blurred(Cover(RiseOf));
-    const Layer fromLevelGround = DistanceTo(
-        Cover([](Terrain cell) { return cell == Terrain::Field || cell == Terrain::Crops || cell == Terrain::River; }),
-        [](float share) { return share > 0; });
+    const Layer fromLevelGround = DistanceTo(Cover([](Terrain cell) {
+                                                 return cell == Terrain::Field || cell == Terrain::Crops ||
+                                                        cell == Terrain::River || cell == Terrain::Bridge;
+                                             }),
+                                             [](float share) { return share > 0; });
     height = rise;
     height.Fill([&](int x, int y) {
         const float swell = 0.45f + Wave(4, Flat(x, y), 1.9f) + Dice(seed + 4, x, y).Spread(0.07f);

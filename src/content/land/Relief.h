@@ -9,6 +9,8 @@ using Engine::Lerp;
 using Engine::Vec3;
 using Layer = Raster<float>;
 
+constexpr float riverLevel = -0.16f;
+
 // The shape of a land, on a lattice of nodes half a cell apart: node (2x, 2y) is the middle of cell (x, y).
 // Outlines are kept as signed distances in cells, positive inside, so that they can be cut at any angle instead
 // of following the cells.
@@ -33,6 +35,7 @@ public:
     Layer turf;       // Dry land against all water.
     Layer beach;      // The coast with its sand or ice.
     Layer fromField;  // Distance to the nearest buildable ground.
+    Layer inRange;    // Distance to the nearest ground that is no mountain.
     Layer height;
     Raster<Vec3> nodes;  // Where each node lies; off the fields they are shaken out of line.
 

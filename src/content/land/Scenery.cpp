@@ -20,11 +20,12 @@ public:
         switch (relief.cells(x, y)) {
         case Terrain::Field: Tufts(); break;
         case Terrain::Sea: Flotsam(); break;
-        case Terrain::River: break;
+        case Terrain::River: River(); break;
+        case Terrain::Bridge: Bridge(); break;
         case Terrain::Woods: Woods(); break;
         case Terrain::Rocks: Rocks(); break;
         case Terrain::Hills: Hilltop(); break;
-        case Terrain::Mountains: Mountain(); break;
+        case Terrain::Mountains: break;
         case Terrain::Scrub: Scrub(); break;
         case Terrain::Crops: Crops(); break;
         case Terrain::Pasture: Pasture(); break;
@@ -55,7 +56,7 @@ private:
     }
 
     void Tree(Vec3 foot) {
-        const float height = dice.Between(0.62f, 0.98f) * (IsInFrontOfField() ? 0.78f : 1 + 0.3f * remoteness);
+        const float height = dice.Between(0.62f, 0.98f) * (IsInFrontOfField() ? 0.78f : 1 + 0.22f * remoteness);
         const float kind = (relief.Wave(30, foot, 2.2f) + dice.Next()) / 2;
         if (Ramp(0.15f, 0.85f, kind) <= palette.coniferShare)
             AddConifer(scenery, dice, foot, height * 1.12f, palette.needles, palette.frozen);
@@ -101,16 +102,21 @@ private:
         });
     }
 
-    // A range is a few large summits among small ones; each is as broad as the fields and the water allow.
-    void Mountain() {
-        const float room = std::min(relief.fromField(2 * x, 2 * y), relief.turf(2 * x, 2 * y)) + 0.1f;
-        const bool isSummit = (x + 2 * y) % 3 == 0;
-        if (room > 1.2f && !isSummit && dice.Chance(0.5f)) return;
-        const float radius = std::clamp(room, 0.5f, isSummit ? 1.9f : 1.f);
-        const float height = radius * dice.Between(1.25f, 1.7f) * (IsInFrontOfField() ? 0.8f : 1);
-        const Vec3 foot = centre + Vec3{dice.Spread(0.12f * radius), 0, dice.Spread(0.12f * radius)};
-        AddPeak(scenery, dice, foot, radius, height + relief.OnGround(centre).y,
-                {palette.wild, palette.rock, palette.snowLine});
+    // Stones in the current, and reeds along the banks.
+    void River() {
+        const Vec3 spot = centre + Vec3{dice.Spread(0.4f), riverLevel, dice.Spread(0.4f)};
+        if (relief.Sample(relief.coast, spot) < 0.3f || relief.Sample(relief.turf, spot) > -0.1f) return;
+        if (dice.Chance(0.35f))
+            Boulder(spot, dice.Between(0.07f, 0.13f));
+        else if (!palette.frozen && relief.Sample(relief.turf, spot) > -0.3f)
+            Blades(spot, 0.3f, palette.needles.Shaded(1.2f));
+    }
+
+    void Bridge() {
+        const bool crossesEastward = relief.cells(x, y + 1) == Terrain::River;
+        scenery.Add(BridgeModel(palette.frozen ? palette.patch : Lerp(palette.beach, Paints::footing, 0.45f),
+                                palette.rock.Shaded(1.2f)),
+                    {.position = centre, .yaw = crossesEastward ? 0.f : -90.f});
     }
 
     // Ridges of one crop; neighbouring cells of a plot share their colour and direction.
@@ -128,34 +134,41 @@ private:
         scenery.Add(bed, {.position = centre, .yaw = plot.Chance(0.5f) ? 0.f : 90.f});
     }
 
-    // A few blades at a field's corner, where nothing is ever built.
+    void Blades(Vec3 foot, float height, Color color) {
+        for (const float turn : {0.f, 0.36f, 0.66f})
+            scenery.Cone(foot + OnCircle(turn, 0.05f), 0.04f, height * dice.Between(0.55f, 1), 3, color);
+    }
+
+    void Flowers(Vec3 middle) {
+        const Color petals = OneOf(palette.flowers);
+        for (int flower = 0; flower < 4; ++flower)
+            scenery.Cone(relief.OnGround(middle + Vec3{dice.Spread(0.15f), 0, dice.Spread(0.15f)}) + Vec3{0, 0.02f, 0},
+                         0.036f, 0.025f, 3, petals);
+    }
+
+    // A little growth at a field's corner, where nothing is ever built.
     void Tufts() {
         const Vec3 corner = centre + Vec3{0.5f + dice.Spread(0.12f), 0, 0.5f + dice.Spread(0.12f)};
-        if (!dice.Chance(0.16f) || relief.Sample(relief.turf, corner) < 0.3f) return;
-        const Color color = palette.frozen ? palette.patch : Lerp(palette.wild, OneOf(palette.shrubs), 0.55f);
-        for (const float turn : {0.f, 0.36f, 0.66f})
-            scenery.Cone(corner + OnCircle(turn, 0.05f), 0.04f, dice.Between(0.06f, 0.12f), 3, color);
+        if (!dice.Chance(0.24f) || relief.Sample(relief.turf, corner) < 0.4f) return;
+        if (dice.Chance(0.4f))
+            Flowers(corner);
+        else
+            Blades(corner, 0.12f, palette.frozen ? palette.patch : Lerp(palette.wild, OneOf(palette.shrubs), 0.55f));
     }
 
     void Boat() {
         scenery.Add(SailingBoatModel(),
-                    {.position = centre + Vec3{0, palette.seaLevel, 0}, .yaw = dice.Between(-75, 10)});
+                    {.position = centre + Vec3{0, palette.seaLevel, 0}, .yaw = dice.Between(-20, 15), .scale = 1.25f});
     }
 
-    // Fallen rocks under the cliffs; further out, ice floes or the crests of waves.
+    // Fallen rocks under the cliffs, and ice floes further out.
     void Flotsam() {
         const Vec3 spot = centre + Vec3{dice.Spread(0.4f), palette.seaLevel + 0.01f, dice.Spread(0.4f)};
         const float offshore = -relief.Sample(relief.coast, spot);
         if (offshore < 0.75f) {
             if (dice.Chance(0.3f)) Boulder(spot, dice.Between(0.1f, 0.2f - 0.14f * palette.seaLevel));
-        } else if (relief.Sample(relief.beach, spot) > -0.7f) {
-            return;
-        } else if (palette.frozen && dice.Chance(0.3f / offshore)) {
+        } else if (palette.frozen && relief.Sample(relief.beach, spot) < -0.7f && dice.Chance(0.3f / offshore)) {
             AddLump(scenery, dice, spot, dice.Between(0.15f, 0.5f), 0.07f, palette.beach, palette.patch);
-        } else if (offshore > 1.5f && dice.Chance(0.07f)) {
-            const Vec3 along = Vec3{1, 0, 1} * dice.Between(0.14f, 0.26f), across{-0.035f, 0, 0.035f};
-            scenery.Triangle(spot - along, spot + across * 2.f, spot + along,
-                             Lerp(palette.shallows, palette.sea, 0.2f));
         }
     }
 

@@ -9,7 +9,9 @@ namespace Corvane::Content {
 namespace {
 
 constexpr int openWater = 7;  // Cells beyond the land's reach, for its capes and shallows.
-constexpr float skerryRarity = 0.87f;
+constexpr float skerryRarity = 0.9f;
+constexpr float springDistance = 2;
+constexpr float springRadius = 3.7f;
 
 // A cell outside the map, in the map's coordinates.
 struct Outside {
@@ -30,6 +32,11 @@ public:
 
         const Outside cell{static_cast<float>(x), static_cast<float>(y), distance, (north - east) / distance};
         const Terrain edge = EdgeBefore(cell);
+        if (const float fromSpring = FromSpring(cell); fromSpring < springRadius && !IsSea(edge)) {
+            if (distance > springDistance + 0.5f)
+                return fromSpring < springRadius - 1.2f ? Terrain::Mountains : Terrain::Woods;
+            return edge == Terrain::River ? edge : Wilderness(cell);
+        }
         if (IsSea(edge) || distance > Reach(cell)) return OpenSea(cell);
         const bool runsOn = edge == Terrain::River || (edge != Terrain::Field && distance < 3 * Wave(1, cell, 2));
         return runsOn && edge != Terrain::Lighthouse ? edge : Wilderness(cell);
@@ -38,6 +45,19 @@ public:
 private:
     float Wave(std::uint32_t layer, const Outside& cell, float length) const {
         return Noise(map.seed * 31 + layer, cell.x / length, cell.y / length);
+    }
+
+    // A river that leaves the map behind the board has its spring at the foot of a mountain out there.
+    float FromSpring(const Outside& cell) const {
+        float nearest = Engine::infinity;
+        const int top = map.cells.Height() - 1;
+        for (int x = 0; x < map.cells.Width(); ++x)
+            if (map.cells(x, top) == Terrain::River)
+                nearest = std::min(nearest, std::hypot(cell.x - float(x), cell.y - float(top) - springDistance - 1));
+        for (int y = 0; y <= top; ++y)
+            if (map.cells(0, y) == Terrain::River)
+                nearest = std::min(nearest, std::hypot(cell.x + springDistance + 1, cell.y - float(y)));
+        return nearest;
     }
 
     // The edge cell that this one continues. The way there bends, so that coasts and rivers don't run straight.
@@ -71,10 +91,19 @@ private:
     const Palette& palette;
 };
 
+bool IsCrossing(const Raster<Terrain>& cells, int x, int y) {
+    const auto isDry = [](Terrain cell) { return cell != Terrain::River && cell != Terrain::Bridge && !IsSea(cell); };
+    const auto flows = [&](int east, int north) {
+        return cells(x + east, y + north) == Terrain::River && cells(x - east, y - north) == Terrain::River &&
+               isDry(cells(x + north, y + east)) && isDry(cells(x - north, y - east));
+    };
+    return cells(x, y) == Terrain::Field && (flows(0, 1) || flows(1, 0));
+}
+
 }  // namespace
 
 Raster<Terrain> WithSurroundings(const LandMap& map) {
-    const int border = map.reach + openWater;
+    const int border = std::max(map.reach, 4) + openWater;
     const Country country(map);
     Raster<Terrain> cells(map.cells.Width() + 2 * border, map.cells.Height() + 2 * border);
     cells.Fill([&](int x, int y) {
@@ -83,6 +112,9 @@ Raster<Terrain> WithSurroundings(const LandMap& map) {
         const int column = x - border - map.margin, row = y - border - map.margin;
         const bool onBoard = column >= 0 && column <= map.Columns() && row >= 0 && row <= map.Rows();
         return terrain == Terrain::Field && !onBoard ? Terrain::Scrub : terrain;
+    });
+    cells.ForEach([&](int x, int y) {
+        if (IsCrossing(cells, x, y)) cells(x, y) = Terrain::Bridge;
     });
     return cells;
 }

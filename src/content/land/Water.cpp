@@ -7,8 +7,6 @@
 namespace Corvane::Content {
 namespace {
 
-constexpr float riverLevel = -0.14f;
-
 Vec3 AtHeight(Vec3 point, float height) {
     return {point.x, height, point.z};
 }
@@ -42,72 +40,63 @@ void AddRivers(ModelBuilder& water, const Relief& relief) {
         relief);
 }
 
-// Surf and ever deeper water, as flat bands that follow the shore less closely the further out they lie.
+// Ever shallower water and then surf, as sheets laid over each other that follow the shore less closely the further out
+// they lie.
 void AddShallows(ModelBuilder& water, const Relief& relief) {
     struct Band {
         float width, wander;
+        int stride;
         Color color;
     };
     const Palette& palette = relief.palette;
-    const Band bands[] = {{0.13f, 0.14f, Lerp(palette.shallows, Paints::foam, 0.72f)},
-                          {0.4f, 0.6f, palette.shallows},
-                          {0.9f, 1.f, Lerp(palette.shallows, palette.sea, 0.5f)},
-                          {1.6f, 1.4f, Lerp(palette.shallows, palette.sea, 0.8f)}};
+    const Band bands[] = {{1.6f, 1.4f, 2, palette.shallows.WithAlpha(0.2f)},
+                          {0.9f, 0.9f, 2, palette.shallows.WithAlpha(0.36f)},
+                          {0.4f, 0.45f, 2, palette.shallows.WithAlpha(0.7f)},
+                          {0.08f, 0.12f, 1, Lerp(palette.shallows, Paints::foam, 0.75f)}};
     const float cliffFoot = 0.1f - 0.06f * palette.seaLevel;
-    Layer above = relief.coast;
+    Layer wellInland = relief.beach;
+    wellInland.Fill([&](int x, int y) { return relief.beach(x, y) - 0.25f; });
     const float level = palette.seaLevel;
-    std::vector<ModelBuilder> sheets;
+
     for (const Band& band : bands) {
-        Layer layer = above;
+        Layer layer = relief.coast;
         layer.Fill([&](int x, int y) {
             const float wander = band.wander * relief.Wave(21, relief.Flat(x, y), 0.6f + 1.6f * band.wander);
             return std::max(relief.beach(x, y), relief.coast(x, y) + cliffFoot) + band.width + wander;
         });
-        ModelBuilder& sheet = sheets.emplace_back();
+
         const auto add = [&](Vec3 a, Vec3 b, Vec3 c) {
-            sheet.Triangle(AtHeight(a, level), AtHeight(b, level), AtHeight(c, level), band.color);
+            water.Triangle(AtHeight(a, level), AtHeight(b, level), AtHeight(c, level), band.color);
         };
-        Contour{.layer = layer, .hiddenBy = &above, .onTriangle = add}.Cut(relief);
-        above = std::move(layer);
+        Contour{.layer = layer, .hiddenBy = &wellInland, .stride = band.stride, .onTriangle = add}.Cut(relief);
     }
-    for (auto sheet = sheets.rbegin(); sheet != sheets.rend(); ++sheet) water.Add(*sheet);
 }
 
-// Rings of large facets; the outer ones thin out until only sky is left.
-void AddOpenSea(LandModel& land, const Relief& relief) {
-    constexpr int spokes = 40, solidRings = 7, fadingRings = 7;
-    const Palette& palette = relief.palette;
-    const Vec3 corner = relief.Flat(0, 0) * 1.15f;
-    const auto point = [&](int ring, int spoke) {
-        Dice dice(relief.seed, ring, spoke % spokes);
-        const float turn = (static_cast<float>(spoke % spokes) + dice.Spread(0.3f)) / spokes;
-        const Vec3 unit = OnCircle(turn, ring == 0 ? 0 : (static_cast<float>(ring) + dice.Spread(0.3f)) / solidRings);
-        return Vec3{unit.x * -corner.x, palette.seaLevel, unit.z * -corner.z};
+// Behind the land the sea thins out into a haze, until only sky is left.
+void AddOpenSea(ModelBuilder& water, const Relief& relief) {
+    constexpr int hazeSteps = 8;
+    constexpr float hazeDepth = 20, farOut = 200;
+    constexpr Vec3 away{-0.7071f, 0, 0.7071f}, across{0.7071f, 0, 0.7071f};
+    const float hazeStart = glm::length(relief.Flat(0, 0)) * 0.2f;
+    const Color sea = relief.palette.sea;
+    const auto strip = [&](float near, float far) {
+        const auto at = [&](float side, float depth) {
+            return AtHeight(across * side + away * depth, relief.palette.seaLevel);
+        };
+        const auto color = [&](float depth) { return sea.WithAlpha(Ramp(hazeStart + hazeDepth, hazeStart, depth)); };
+        water.Add(Facet{{at(-farOut, near), at(-farOut, far), at(farOut, far)}, {color(near), color(far), color(far)}});
+        water.Add(
+            Facet{{at(-farOut, near), at(farOut, far), at(farOut, near)}, {color(near), color(far), color(near)}});
     };
-    const auto add = [&](std::array<std::array<int, 2>, 3> places) {
-        Facet facet{};
-        const float glint =
-            0.985f + 0.03f * Dice(relief.seed, places[1][0] + places[2][0], places[1][1] + places[2][1]).Next();
-        for (std::size_t i = 0; i < 3; ++i) {
-            const auto [ring, spoke] = places[i];
-            facet.corners[i] = point(ring, spoke);
-            facet.colors[i] = palette.sea.Shaded(glint);
-            facet.colors[i].a = Ramp(solidRings + fadingRings, solidRings, static_cast<float>(ring));
-        }
-        land.water.Add(facet);
-    };
-    for (int ring = 0; ring < solidRings + fadingRings; ++ring) {
-        for (int spoke = 0; spoke < spokes; ++spoke) {
-            add({{{ring, spoke}, {ring + 1, spoke + 1}, {ring + 1, spoke}}});
-            if (ring > 0) add({{{ring, spoke}, {ring, spoke + 1}, {ring + 1, spoke + 1}}});
-        }
-    }
+    strip(-farOut, hazeStart);
+    for (int step = 0; step < hazeSteps; ++step)
+        strip(hazeStart + hazeDepth * float(step) / hazeSteps, hazeStart + hazeDepth * float(step + 1) / hazeSteps);
 }
 
 }  // namespace
 
 void AddWater(LandModel& land, const Relief& relief) {
-    AddOpenSea(land, relief);
+    AddOpenSea(land.water, relief);
     AddShallows(land.water, relief);
     AddRivers(land.water, relief);
 }

@@ -4,7 +4,7 @@
 namespace Corvane::Content {
 namespace {
 
-constexpr PeakPaints mountainPaints{.foot = Color::Hex(0x75806F), .rock = Paints::rock, .snowLine = 0.7f};
+constexpr PeakPaints mountainPaints{.foot = Color::Hex(0x7E8C76), .rock = Paints::rock, .snowLine = 0.55f};
 
 // A stand of conifers on each of the given cells.
 EntityModel Forest(std::initializer_list<Vec3> cells) {
@@ -50,7 +50,7 @@ EntityModel LargeForestModel() {
 }
 
 EntityModel SmallMountainModel() {
-    return Mountain({{-0.04f, 0.04f, 0.46f, 0.82f}, {0.24f, -0.2f, 0.25f, 0.34f}}, {});
+    return Mountain({{-0.03f, 0.03f, 0.5f, 0.8f}, {0.24f, -0.2f, 0.25f, 0.34f}}, {});
 }
 
 EntityModel MediumMountainModel() {

@@ -6,6 +6,24 @@ void EntityModel::SetSidePoints(float halfWidth, float halfDepth, float height) 
     sidePoints = {{0, height, halfDepth}, {halfWidth, height, 0}, {0, height, -halfDepth}, {-halfWidth, height, 0}};
 }
 
+EntityModel EntityModel::Enlarged(float factor) const {
+    EntityModel large = *this;
+    large.body = large.rotor = {};
+    large.body.Add(body, {.scale = factor});
+    large.rotor.Add(rotor, {.scale = factor});
+    for (Window& window : large.windows) {
+        window.place.position *= factor;
+        window.width *= factor;
+        window.height *= factor;
+    }
+    for (Vec3& point : large.sidePoints) point *= factor;
+    for (Vec3& point : large.linePoints) point *= factor;
+    if (waterfall) large.waterfall = {waterfall->lip * factor, waterfall->foot * factor, waterfall->width * factor};
+    large.hub.position *= factor;
+    large.iconHeight *= factor;
+    return large;
+}
+
 ModelBuilder EntityModel::Assembled() const {
     ModelBuilder whole = body;
     whole.Add(rotor, hub);

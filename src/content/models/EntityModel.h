@@ -33,6 +33,8 @@ struct EntityModel {
     float iconHeight = 1;
 
     void SetSidePoints(float halfWidth, float halfDepth, float height);
+    // Buildings are drawn larger than life, so that they stand out from the scenery when the whole board is in view.
+    EntityModel Enlarged(float factor) const;
     // Everything in one piece, with the windows lit.
     ModelBuilder Assembled() const;
 };

@@ -25,16 +25,16 @@ EntityModel CottageModel() {
     }
     house.SetSidePoints(width / 2, depth / 2, 0.33f);
     house.iconHeight = 0.75f;
-    return house;
+    return house.Enlarged(1.28f);
 }
 
 EntityModel TownHouseModel() {
     EntityModel house;
     constexpr float width = 0.46f, depth = 0.52f, height = 0.48f;
     house.body.Box({0, 0, 0}, {width + 0.03f, plinth, depth + 0.03f}, Paints::footing);
-    Walls walls(house, {0, plinth, 0}, {width, height, depth}, Paints::ochre);
+    Walls walls(house, {0, plinth, 0}, {width, height, depth}, Paints::apricot);
     ModelBuilder roof;
-    roof.Prism({0, 0, 0}, {depth, 0.22f, width}, Paints::tile, Paints::ochre);
+    roof.Prism({0, 0, 0}, {depth, 0.22f, width}, Paints::tile, Paints::apricot);
     house.body.Add(roof, {.position = {0, plinth + height, 0}, .yaw = 90});
     AddChimney(house.body, {0.09f, 0.6f, 0.13f}, 0.2f);
     walls.AddDoor(Walls::South, 0.11f, 0.09f, 0.17f, Paints::slate);
@@ -50,16 +50,16 @@ EntityModel TownHouseModel() {
     walls.AddWindow(Walls::South, 0, 0.54f, 0.075f, 0.075f);
     house.SetSidePoints(width / 2, depth / 2, 0.5f);
     house.iconHeight = 0.95f;
-    return house;
+    return house.Enlarged(1.22f);
 }
 
 EntityModel ApartmentBlockModel() {
     EntityModel house;
     constexpr float side = 0.52f, groundFloor = 0.17f, storey = 0.19f, roof = groundFloor + 4 * storey;
-    Walls entrance(house, {0, 0, 0}, {side, groundFloor, side}, Color::Hex(0x5F7FA0));
+    Walls entrance(house, {0, 0, 0}, {side, groundFloor, side}, Color::Hex(0x55739A));
     entrance.AddDoor(Walls::South, 0, 0.14f, 0.12f, Paints::ink);
     house.body.Box({0, 0.14f, -side / 2 - 0.04f}, {0.24f, 0.02f, 0.08f}, Paints::barnRed);
-    Walls walls(house, {0, groundFloor, 0}, {side, 4 * storey, side}, Color::Hex(0xA9C3D6));
+    Walls walls(house, {0, groundFloor, 0}, {side, 4 * storey, side}, Color::Hex(0x86A9CC));
     for (int floor = 0; floor < 4; ++floor) {
         const float middle = (static_cast<float>(floor) + 0.5f) * storey;
         for (const float along : {-0.12f, 0.12f})
@@ -72,7 +72,7 @@ EntityModel ApartmentBlockModel() {
     house.body.Cylinder({0.13f, roof, -0.1f}, 0.04f, 0.09f, 6, Paints::steel);
     house.SetSidePoints(side / 2, side / 2, 0.55f);
     house.iconHeight = 1.2f;
-    return house;
+    return house.Enlarged(1.18f);
 }
 
 }  // namespace Corvane::Content

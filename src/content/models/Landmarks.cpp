@@ -42,6 +42,23 @@ ModelBuilder SailingBoatModel() {
     return boat;
 }
 
+ModelBuilder BridgeModel(Color deck, Color stone) {
+    constexpr float halfWidth = 0.42f, face = -halfWidth - 0.072f;
+    ModelBuilder side;
+    side.Box({0, -0.25f, -halfWidth - 0.035f}, {1.3f, 0.31f, 0.07f}, stone, stone.Shaded(1.15f));
+    for (const float x : {-0.65f, 0.65f})
+        side.Box({x, -0.25f, -halfWidth - 0.035f}, {0.12f, 0.37f, 0.12f}, stone, stone.Shaded(1.15f));
+    for (const float x : {-0.2f, 0.2f})
+        side.Quad({x - 0.17f, -0.16f, face}, {x - 0.09f, -0.04f, face}, {x + 0.09f, -0.04f, face},
+                  {x + 0.17f, -0.16f, face}, Paints::ink);
+
+    ModelBuilder bridge;
+    bridge.Box({0, -0.25f, 0}, {1.7f, 0.246f, 2 * halfWidth}, stone, deck);
+    bridge.Add(side);
+    bridge.Add(side, {.yaw = 180});
+    return bridge;
+}
+
 ModelBuilder SheepModel() {
     ModelBuilder sheep;
     sheep.Box({0, -0.02f, 0}, {0.11f, 0.06f, 0.06f}, Paints::ink);

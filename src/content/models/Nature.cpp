@@ -77,22 +77,39 @@ void AddLump(ModelBuilder& model, Dice& dice, Vec3 foot, float radius, float hei
     Cap(model, high, Above(foot, height), top.Shaded(brightness));
 }
 
+// Every other line from the summit down is a ridge, and those between are gullies.
 void AddPeak(ModelBuilder& model, Dice& dice, Vec3 foot, float radius, float height, const PeakPaints& paints) {
-    constexpr int sides = 7;
-    constexpr float halfStep = 0.5f / sides;
+    struct Level {
+        float height, radius, gully;
+    };
+    constexpr Level levels[] = {{0, 1.02f, 0.86f}, {0.24f, 0.75f, 0.8f}, {0.5f, 0.5f, 0.76f}, {0.76f, 0.25f, 0.72f}};
+    const int sides = radius > 0.8f ? 10 : 6;
     const float turn = dice.Next();
-    const Vec3 lean = OnCircle(dice.Next(), radius * 0.12f);
-    Loop base = RoughLoop(dice, foot, sides, turn, radius, 0.1f);
-    for (Vec3& point : base) point.y = foot.y - 0.05f;
-    const Loop waist = RoughLoop(dice, Above(foot, height * 0.3f), sides, turn + halfStep, radius * 0.68f, 0.17f);
-    const Loop neck =
-        RoughLoop(dice, Above(foot + lean, height * 0.66f), sides, turn + 2 * halfStep, radius * 0.34f, 0.22f);
+    const Vec3 lean = OnCircle(dice.Next(), radius * 0.16f);
+    const Vec3 summit = Above(foot + lean, height);
 
-    const Color rock = paints.rock.Shaded(dice.Between(0.94f, 1.06f));
-    const auto cover = [&](float share) { return height * share > paints.snowLine ? Paints::snow : rock; };
-    Stitch(model, base, waist, Lerp(paints.foot, rock, 0.45f), rock);
-    Stitch(model, waist, neck, rock, cover(0.55f));
-    Cap(model, neck, Above(foot + lean, height), cover(1));
+    std::vector<Loop> loops;
+    for (const Level& level : levels) {
+        Loop loop = RoughLoop(dice, Vec3{}, sides, turn, radius * level.radius, level.height > 0 ? 0.16f : 0.06f);
+        for (std::size_t side = 0; side < loop.size(); ++side) {
+            if (side % 2 == 1) loop[side] = Above(loop[side] * level.gully, -0.07f * height);
+            loop[side] += Lerp(foot, summit, level.height);
+            if (level.height == 0) loop[side].y = foot.y - 0.05f;
+        }
+        loops.push_back(loop);
+    }
+
+    ModelBuilder bare;
+    for (std::size_t level = 1; level < loops.size(); ++level) Stitch(bare, loops[level - 1], loops[level], {}, {});
+    Cap(bare, loops.back(), summit, {});
+    const float snowLine = std::max(paints.snowLine, std::min(0.58f * height, 1.5f * paints.snowLine));
+    for (const Facet& facet : bare.Facets()) {
+        const float altitude = facet.Centre().y - foot.y;
+        const Color rock =
+            Lerp(paints.foot, paints.rock, 0.25f + 4 * altitude / height).Shaded(dice.Between(0.95f, 1.07f));
+        model.Triangle(facet.corners[0], facet.corners[1], facet.corners[2],
+                       altitude + dice.Spread(0.07f * height) > snowLine ? Paints::snow : rock);
+    }
 }
 
 }  // namespace Corvane::Content

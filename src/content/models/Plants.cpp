@@ -4,43 +4,57 @@
 namespace Corvane::Content {
 namespace {
 
-constexpr float damHeight = 0.5f;
-constexpr float reservoirLevel = damHeight - 0.05f;
+constexpr float damHeight = 0.58f;
+constexpr float reservoirLevel = damHeight - 0.04f;
+constexpr float damCrest = 0.08f;
+constexpr float damToe = 0.3f;
+constexpr int damBlocks = 5;
+constexpr int spillways = 3;
+constexpr float damJoints[damBlocks + 1] = {-1, -0.58f, -0.16f, 0.26f, 0.63f, 1};
 
 // The wall bows into the reservoir; `across` runs from -1 at its west end to 1 at its east end.
 Vec3 OnDam(float across, float forward, float height) {
-    return {across * 0.38f, height, 0.1f - 0.1f * across * across - forward};
+    return {across * 0.42f, height, 0.12f - 0.08f * across * across - forward};
 }
 
-void AddDam(ModelBuilder& body) {
-    constexpr float joints[] = {-1, -0.62f, -0.2f, 0.2f, 0.62f, 1};
-    constexpr float crest = 0.08f, toe = 0.24f;
-    for (int block = 0; block < 5; ++block) {
-        const float west = joints[block], east = joints[block + 1];
-        const auto strip = [&](float nearForward, float nearHeight, float farForward, float farHeight, Color color) {
-            body.Quad(OnDam(west, nearForward, nearHeight), OnDam(west, farForward, farHeight),
-                      OnDam(east, farForward, farHeight), OnDam(east, nearForward, nearHeight), color);
-        };
-        strip(toe, 0, crest, damHeight - 0.06f, Paints::concrete);
-        strip(crest, damHeight - 0.06f, crest, damHeight, Paints::chalk);
-        strip(crest, damHeight, 0, damHeight, Paints::chalk);
-        strip(0, damHeight, 0, 0, Paints::concrete);
-        strip(0, reservoirLevel, -0.3f, reservoirLevel, Paints::water);
-        strip(-0.3f, reservoirLevel, -0.32f, damHeight, Paints::rock);
-        strip(-0.32f, damHeight, -0.4f, 0, Paints::rock);
-        if (block != 1 && block != 2) continue;
-        strip(toe + 0.03f, 0.03f, toe - 0.05f, 0.16f, Paints::foam);
-        strip(toe - 0.05f, 0.16f, crest + 0.015f, damHeight - 0.08f, Lerp(Paints::water, Paints::foam, 0.35f));
-    }
-    for (int pier = 1; pier <= 3; ++pier)
-        body.Beam(OnDam(joints[pier], toe, 0), OnDam(joints[pier], crest, damHeight - 0.03f), 0.04f, Paints::chalk);
+void AddDamBlock(ModelBuilder& body, int block) {
+    const float west = damJoints[block], east = damJoints[block + 1];
+    const auto strip = [&](float nearForward, float nearHeight, float farForward, float farHeight, Color color) {
+        body.Quad(OnDam(west, nearForward, nearHeight), OnDam(west, farForward, farHeight),
+                  OnDam(east, farForward, farHeight), OnDam(east, nearForward, nearHeight), color);
+    };
+    const bool spills = block < spillways;
+    strip(damToe, 0, damToe - 0.08f, 0.12f, spills ? Paints::foam : Paints::concrete);
+    strip(damToe - 0.08f, 0.12f, damCrest, damHeight - 0.07f, spills ? Paints::water : Paints::concrete);
+    strip(damCrest, damHeight - 0.07f, damCrest, damHeight, Paints::chalk);
+    strip(damCrest, damHeight, 0, damHeight, Paints::chalk);
+    strip(0, reservoirLevel, -0.33f, reservoirLevel, Paints::water);
+    strip(-0.33f, reservoirLevel, -0.35f, damHeight, Paints::rock);
+    strip(-0.35f, damHeight, -0.42f, 0, Paints::rock);
 }
 
-void AddValleySides(ModelBuilder& body, Dice& dice) {
-    for (const float hand : {-1.f, 1.f}) {
-        AddLump(body, dice, {hand * 0.39f, 0, 0.02f}, 0.15f, 0.64f, Paints::rock, Paints::rock.Shaded(1.15f));
-        AddLump(body, dice, {hand * 0.37f, 0, 0.25f}, 0.19f, 0.62f, Paints::rock, Paints::rock.Shaded(1.15f));
+void AddDam(ModelBuilder& body, Dice& dice) {
+    for (int block = 0; block < damBlocks; ++block) AddDamBlock(body, block);
+    for (int pier = 1; pier <= spillways; ++pier)
+        body.Beam(OnDam(damJoints[pier], damToe - 0.02f, 0), OnDam(damJoints[pier], damCrest, damHeight - 0.02f), 0.04f,
+                  Paints::chalk, 3);
+    for (const float end : {-1.f, 1.f}) {
+        body.Lathe(OnDam(end, 0.06f, 0), 6,
+                   {{0.14f, 0, Paints::concrete},
+                    {0.075f, damHeight, Paints::concrete},
+                    {0.075f, damHeight + 0.1f, Paints::chalk},
+                    {0.11f, damHeight + 0.1f, Paints::chalk},
+                    {0, damHeight + 0.22f, Paints::signalBlue}});
+        AddLump(body, dice, {end * 0.42f, 0, 0.24f}, 0.19f, damHeight + 0.16f, Paints::rock,
+                Paints::rock.Shaded(1.15f));
     }
+}
+
+void AddPlungePool(ModelBuilder& body, Dice& dice) {
+    body.Box({-0.16f, 0, -0.27f}, {0.58f, 0.04f, 0.3f}, Paints::concrete, Paints::chalk);
+    body.Box({-0.16f, 0, -0.27f}, {0.52f, 0.044f, 0.24f}, Paints::water);
+    for (const float x : {-0.33f, -0.16f, 0.02f})
+        AddLump(body, dice, {x, 0.05f, -0.22f}, 0.08f, 0.06f, Paints::foam, Paints::snow);
 }
 
 ModelBuilder TurbineBlade() {
@@ -76,24 +90,21 @@ EntityModel HydroPlantModel() {
     EntityModel plant;
     ModelBuilder& body = plant.body;
     Dice dice(17);
-    AddDam(body);
-    AddValleySides(body, dice);
-    body.Lathe({-0.1f, 0, -0.22f}, 7,
-               {{0.25f, 0, Paints::concrete},
-                {0.24f, 0.045f, Paints::concrete},
-                {0.21f, 0.045f, Paints::chalk},
-                {0, 0.04f, Paints::water}});
-    for (const float x : {-0.19f, -0.09f, 0.01f})
-        AddLump(body, dice, {x, 0.05f, -0.2f}, 0.065f, 0.06f, Paints::foam, Paints::snow);
-    Walls hall(plant, {0.27f, 0, -0.27f}, {0.27f, 0.23f, 0.26f}, Paints::cream);
-    body.Prism({0.27f, 0.23f, -0.27f}, {0.27f, 0.09f, 0.26f}, Paints::barnRed, Paints::cream);
+    AddDam(body, dice);
+    AddPlungePool(body, dice);
+    constexpr Vec3 hallFoot{0.29f, 0, -0.25f};
+    Walls hall(plant, hallFoot, {0.28f, 0.24f, 0.3f}, Paints::barnRed);
+    body.Prism(hallFoot + Vec3{0, 0.24f, 0}, {0.28f, 0.1f, 0.3f}, Paints::signalBlue, Paints::barnRed);
     for (const auto side : {Walls::South, Walls::East})
-        for (const float along : {-0.06f, 0.06f}) hall.AddWindow(side, along, 0.11f, 0.065f, 0.12f);
-    body.Beam({0, damHeight, 0.06f}, {0, damHeight + 0.24f, 0.06f}, 0.035f, Paints::slate);
-    body.Box({0, damHeight + 0.17f, 0.06f}, {0.16f, 0.025f, 0.03f}, Paints::slate);
-    plant.waterfall = {OnDam(-0.21f, 0.13f, damHeight - 0.06f), OnDam(-0.21f, 0.31f, 0.08f), 0.26f};
-    plant.sidePoints.assign(4, {0, damHeight + 0.22f, 0.06f});
-    plant.iconHeight = 0.95f;
+        for (const float along : {-0.065f, 0.065f}) hall.AddWindow(side, along, 0.11f, 0.07f, 0.13f);
+
+    const Vec3 gantryTop = OnDam(0, damCrest / 2, damHeight + 0.2f);
+    for (const float across : {-0.2f, 0.2f})
+        body.Beam(OnDam(across, damCrest / 2, damHeight), gantryTop, 0.026f, Paints::steel, 3);
+    body.Cone(gantryTop - Vec3{0, 0.02f, 0}, 0.035f, 0.07f, 4, Paints::porcelain);
+    plant.sidePoints.assign(4, gantryTop);
+    plant.waterfall = {OnDam(-0.37f, 0.15f, damHeight - 0.08f), OnDam(-0.37f, damToe + 0.05f, 0.08f), 0.46f};
+    plant.iconHeight = 1.05f;
     return plant;
 }
 
@@ -121,7 +132,7 @@ EntityModel WindPlantModel() {
     for (const float roll : {15.f, 135.f, 255.f}) plant.rotor.Add(TurbineBlade(), {.roll = roll});
     plant.SetSidePoints(0.05f, 0.05f, 0.48f);
     plant.iconHeight = 1.5f;
-    return plant;
+    return plant.Enlarged(1.28f);
 }
 
 EntityModel SolarPlantModel() {
@@ -142,7 +153,7 @@ EntityModel SolarPlantModel() {
     hut.AddWindow(Walls::South, -0.08f, 0.16f, 0.16f, 0.1f);
     for (const auto side : {Walls::East, Walls::West}) hut.AddWindow(side, 0, 0.16f, 0.22f, 0.1f);
     plant.SetSidePoints(0.25f, 0.21f, 0.33f);
-    plant.iconHeight = 0.75f;
+    plant.iconHeight = 0.8f;
     return plant;
 }
 

@@ -50,7 +50,7 @@ EntityModel TransformerModel() {
     for (const float turn : {0.25f, 0.f, 0.75f, 0.5f})
         station.sidePoints.push_back(AddBushing(body, OnCircle(turn, 0.125f, lid)));
     station.iconHeight = 0.75f;
-    return station;
+    return station.Enlarged(1.25f);
 }
 
 EntityModel InterconnectorModel() {
@@ -68,7 +68,7 @@ EntityModel InterconnectorModel() {
     AddFlag(body, {-0.3f, 0.04f, -0.1f}, 0.92f);
     station.sidePoints = {{0, 0.4f, 0.3f}, {0.31f, 0.42f, 0.1f}, {0.02f, 0.35f, -0.22f}, {-0.27f, 0.42f, 0.1f}};
     station.iconHeight = 1.05f;
-    return station;
+    return station.Enlarged(1.15f);
 }
 
 }  // namespace Corvane::Content

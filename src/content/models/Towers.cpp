@@ -35,7 +35,7 @@ EntityModel WoodenPoleModel() {
                     {{0.036f, 0, Paints::chalk}, {0.022f, 0.045f, Paints::chalk}, {0, 0.06f, Paints::chalk}});
     pole.linePoints = {{0, height + 0.045f, 0}};
     pole.iconHeight = 0.8f;
-    return pole;
+    return pole.Enlarged(1.1f);
 }
 
 EntityModel SteelMastModel() {
@@ -53,7 +53,7 @@ EntityModel SteelMastModel() {
         HangWire(mast, {hand * reach, arm, 0});
     }
     mast.iconHeight = 1.05f;
-    return mast;
+    return mast.Enlarged(1.05f);
 }
 
 EntityModel LatticePylonModel() {

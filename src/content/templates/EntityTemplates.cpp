@@ -6,7 +6,10 @@
 #include "content/models/Portrait.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/PerRun.h"
 #include "framework/ResourceManager.h"
+
+#include <map>
 
 namespace Corvane::Content {
 
@@ -80,7 +83,8 @@ void BuildEntity(SceneObject& root, const BlueprintPtr& blueprint) {
 }
 
 Template EntityTemplate(const NamedModel& named) {
-    const auto blueprint = std::make_shared<Blueprint>(named.build());
+    BlueprintPtr& blueprint = PerRun<std::map<std::string_view, BlueprintPtr>>()[named.name];
+    if (!blueprint) blueprint = std::make_shared<Blueprint>(named.build());
     return {std::string(named.name), [blueprint](SceneObject& root) { BuildEntity(root, blueprint); }};
 }
 
