@@ -1,0 +1,73 @@
+#include "entities/construction/EditButtons.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "entities/construction/CableConnector.h"
+#include "framework/ResourceManager.h"
+#include "framework/geometry/MeshUtils.h"
+#include "simulation/Direction.h"
+#include "simulation/Grid.h"
+
+namespace Corvane::Managers {
+
+namespace {
+
+constexpr int buttonsKeptReady = 10;
+constexpr float clearOfGround = 0.001f;
+
+struct ButtonShape {
+    float height = 0;
+    float scale = 1;
+    Vec3 colliderSize{0};
+    Vec3 colliderCenter{0};
+    bool points = true;
+};
+
+// A connect button floats above its entity's own collider, so that it is the button that takes the tap.
+// The glow takes none.
+constexpr ButtonShape addShape{.colliderSize{1, 0.02f, 1}};
+constexpr ButtonShape connectShape{.height = 0.25f, .colliderSize{1.1f, 0.25f, 1.1f}, .colliderCenter{0, -0.1f, 0}};
+constexpr ButtonShape glowShape{.height = 0.15f, .scale = 1.5f, .points = false};
+
+const ButtonShape& ShapeOf(GenericStatus mode) {
+    return mode == GenericStatus::CONNECT ? connectShape : mode == GenericStatus::CUSTOM ? glowShape : addShape;
+}
+
+}  // namespace
+
+EditButtons::EditButtons(SceneObject& parent) : pool(buttonsKeptReady, true) {
+    pool.SetParent(&parent.AddChild("EditButtons"));
+}
+
+void EditButtons::Prepare(const Grid& grid) {
+    if (std::exchange(prepared, true)) return;
+    const Vec2 cell{grid.CellWidth(), grid.CellHeight()};
+    const MeshPtr face = MeshUtils::CreatePlane(cell.x, cell.y, 1, 1, Orientation::Horizontal, {0.5f, 0, 0.5f});
+    pool.SetTemplate({"EditButton", [face](SceneObject& button) {
+                          MeshRenderer::Attach(button, face, nullptr);
+                          button.AddComponent<BoxCollider>();
+                          button.AddComponent<CableConnector>();
+                      }});
+    pool.Fill();
+}
+
+void EditButtons::ShowCableConnectButton(Point coord, GenericStatus mode, std::string_view face,
+                                         ICircuitEntityBehaviour& owner, const Grid& grid) {
+    const ButtonShape& shape = ShapeOf(mode);
+    SceneObject& button = *pool.Spawn();
+    button.SetEulerAngles({0, shape.points ? Direction::Yaw(Direction::Of(coord - owner.Data().Coord())) : 0, 0});
+    button.SetPosition(grid.ConvertRealCoordToWorldSpace(coord) + axisUp * (shape.height + clearOfGround));
+    button.SetLocalScale(Vec3{shape.scale});
+    button.GetComponent<MeshRenderer>()->sharedMaterial = ResourceManager::LoadMaterial(face);
+
+    auto& connector = *button.GetComponent<CableConnector>();
+    connector.coord = coord;
+    connector.mode = mode;
+    connector.entity = owner;
+
+    auto& collider = *button.GetComponent<BoxCollider>();
+    collider.size = shape.colliderSize;
+    collider.center = shape.colliderCenter;
+}
+
+}  // namespace Corvane::Managers
