@@ -19,6 +19,7 @@
 #include "level/ScoreManager.h"
 #include "level/WeatherManager.h"
 #include "level/events/EventManager.h"
+#include "level/notifications/OpinionManager.h"
 #include "level/save/SaveDataManager.h"
 #include "presentation/camera/ZoomManager.h"
 #include "presentation/effects/VFXManager.h"
@@ -84,6 +85,7 @@ void GameBehaviour::MakeManagers() {
     modules.weather = Make<WeatherManager>();
     modules.zoomManager = Make<ZoomManager>();
     modules.scoreManager = Make<ScoreManager>();
+    modules.opinions = Make<OpinionManager>();
     modules.gridmanager = Make<GridManager>();
     modules.eventManager = Make<EventManager>(modules.touchCamera);
     modules.newLineManager = Make<NewLineManager>();

@@ -60,6 +60,7 @@ class ICircuitEntityDefinition;
 class IConsumer;
 class IGameEntityBehaviour;
 class IGameEntityDefinition;
+class INotificationWindow;
 class IProducer;
 }  // namespace Interfaces
 

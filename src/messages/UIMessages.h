@@ -56,13 +56,13 @@ struct NValueAdjusterChanged {
 struct NNotificationAppear {
     IGameEntityBehaviour* entity = nullptr;
     EntityNotificationType type{};
-    NotificationWindow* window = nullptr;
+    INotificationWindow* window = nullptr;
 };
 
 struct NNotificationShow {
     IGameEntityBehaviour* entity = nullptr;
     EntityNotificationType type{};
-    NotificationWindow* window = nullptr;
+    INotificationWindow* window = nullptr;
 };
 
 // A window opens to show its text.

@@ -1,0 +1,245 @@
+#include "ui/notifications/NotificationWindow.h"
+
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasTweens.h"
+#include "engine/canvas/EventSystem.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
+#include "engine/math/Random.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "entities/behaviours/IGameEntityBehaviour.h"
+#include "entities/construction/EntityConstruction.h"
+#include "framework/ColorManager.h"
+#include "framework/localization/Loc.h"
+#include "level/notifications/OpinionManager.h"
+#include "messages/CircuitMessages.h"
+#include "messages/ModuleRefs.h"
+#include "ui/notifications/IconVisualization.h"
+#include "ui/widgets/NavigationButtons.h"
+
+namespace Corvane {
+namespace {
+
+constexpr float growSeconds = 0.2f;
+constexpr float refitSeconds = 0.1f;
+constexpr float heightWithoutAnchor = 0.8f;
+constexpr Vec2 aboveAnchor{0, 25};
+constexpr float edgeScale = 0.6f;
+
+// How far from the screen's edges a window stays.
+constexpr float plainMargin = 25;
+constexpr float topMargin = 50;
+constexpr float marginBesideControls = 100;
+
+int PowerOffText() {
+    constexpr auto lines = OpinionManager::negativeOpinions;
+    return lines.first + FloorToInt(Random::Value() * (lines.count - 1));
+}
+
+}  // namespace
+
+void NotificationWindow::OnEnable() {
+    rect = &RectTransform::Of(Object());
+    modules = Messenger::Ask<QGetModules>().modules;
+    for (IconVisualization* look : {iconOnly, Progress, ProgressWithIcon}) look->Init(modules->repairer);
+    alphaGroups = Object().GetComponentsInChildren<CanvasGroup>(true);
+    SetAlpha(1);
+}
+
+void NotificationWindow::Show(const NotificationSettings& settings) {
+    // Being wanted again calls off a hide that is under way.
+    OnHide = nullptr;
+    resizing.Kill();
+    notificationType = settings.type;
+    selectButton->entity = owner;
+    if (!Object().ActiveSelf()) {
+        Messenger::Dispatch(NNotificationAppear{owner, notificationType, this});
+        Object().SetActive(true);
+    }
+
+    SetUpIcon(settings);
+    const bool shortage = notificationType == EntityNotificationType::POWER_SHORTAGE;
+    SetText(Loc::Get(shortage ? PowerOffText() : settings.localizationKey));
+    Place();
+    if (open) {
+        Resize(OpenSize(), refitSeconds);
+    } else {
+        rect->SetSizeDelta({});
+    }
+    Listen();
+}
+
+void NotificationWindow::SetUpIcon(const NotificationSettings& settings) {
+    using enum EntityNotificationType;
+    const ColorManager& colors = *modules->colors;
+    const auto use = [this](IconVisualization& look, Color color) {
+        look.SetColor(color);
+        look.Watch(owner, notificationType);
+        look.Object().SetActive(true);
+    };
+    ClearIcons();
+    switch (notificationType) {
+    case POWER_SHORTAGE: use(*Progress, colors.blue); break;
+    case BREAKDOWN:
+    case UNDER_CONSTRUCTION: use(*ProgressWithIcon, colors.red); break;
+    case NOT_CONNECTED: use(*iconOnly, colors.black); break;
+    default: use(*iconOnly, settings.color);
+    }
+
+    icon->sprite = settings.icon;
+    DefaultIcon->SetActive(!IsProducer());
+    if (Rotation) Rotation->SetActive(!IsProducer());
+    ProducerIcon->SetActive(IsProducer());
+    if (IsProducer()) {
+        badge.Refresh(*owner);
+        Object().SetAsLastSibling();
+    }
+}
+
+void NotificationWindow::ClearIcons() const {
+    for (IconVisualization* look : {iconOnly, Progress, ProgressWithIcon}) {
+        look->Watch(nullptr);
+        look->Object().SetActive(false);
+    }
+}
+
+void NotificationWindow::Listen() {
+    const auto close = [this](const auto&) { Close(); };
+    const auto refresh = [this](const auto&) { badge.Refresh(*owner); };
+    Messenger::RemoveListeners(this);
+    if (IsProducer()) {
+        Messenger::AddListener<NHzUpdated>(this, refresh);
+        Messenger::AddListener<NCircuitChanged>(this, refresh);
+        Messenger::AddListener<NProductionChanged>(this, refresh);
+    } else {
+        Messenger::AddListener<NDeselectedEntity>(this, close);
+        Messenger::AddListener(this, &NotificationWindow::OnSelectedEntity);
+    }
+    Messenger::AddListener(this, &NotificationWindow::OnSetAlpha);
+    Messenger::AddListener<NDeletedEntity>(this, close);
+}
+
+void NotificationWindow::ReShow() {
+    Messenger::Dispatch(NNotificationShow{owner, notificationType, this});
+}
+
+void NotificationWindow::Hide() {
+    Messenger::RemoveListeners(this);
+    Close();
+}
+
+void NotificationWindow::SetText(std::string_view text) {
+    textField->SetText(text);
+    Canvas::UpdateLayouts();
+}
+
+void NotificationWindow::Open(std::function<void()> onComplete) {
+    Resize(OpenSize(), growSeconds).OnComplete(std::move(onComplete));
+    if (std::exchange(open, true)) return;
+    Object().SetAsLastSibling();
+    Messenger::Dispatch(NNotificationOpen{owner, notificationType});
+}
+
+void NotificationWindow::Close() {
+    if (std::exchange(open, false)) {
+        Messenger::Dispatch(NNotificationClose{owner, notificationType});
+        Resize({}, growSeconds).OnComplete([this] { CompleteHide(); });
+    } else {
+        CompleteHide();
+    }
+}
+
+void NotificationWindow::CompleteHide() {
+    if (!OnHide) return;
+    resizing.Kill();
+    std::exchange(OnHide, nullptr)(*this);
+    Object().SetActive(false);
+    Messenger::Dispatch(NNotificationDisappear{owner, notificationType});
+    ClearIcons();
+}
+
+Tween NotificationWindow::Resize(Vec2 size, float seconds) {
+    resizing.Kill();
+    return resizing = TweenSizeDelta(*rect, size, seconds);
+}
+
+Vec2 NotificationWindow::OpenSize() const {
+    return textField->GetText().empty() ? Vec2{} : Content->Size() + Padding;
+}
+
+void NotificationWindow::OnPointerClick(PointerEventData& /*data*/) {
+    EventSystem::SetSelected(&Object());
+}
+
+void NotificationWindow::OnSelectedEntity(const NSelectedEntity& msg) {
+    if (msg.entity == owner && owner->Data().BaseType() == EntityType::CONSUMER) {
+        Open({});
+    } else {
+        Close();
+    }
+}
+
+void NotificationWindow::OnSetAlpha(const CSetNotificationIconAlpha& msg) {
+    const bool concerned = msg.updateAll || msg.entity == owner;
+    if (concerned && (msg.reset || msg.alpha <= iconContainer->alpha)) SetAlpha(msg.alpha);
+}
+
+void NotificationWindow::SetAlpha(float alpha) {
+    for (CanvasGroup* group : alphaGroups) group->alpha = alpha;
+    // A faded icon lets the finger through to the build buttons under it.
+    const bool solid = alpha >= 1;
+    iconContainer->blocksRaycasts = iconContainer->interactable = solid;
+    selectButton->GetComponent<Button>()->SetInteractable(solid);
+}
+
+void NotificationWindow::OnUpdate() {
+    if (owner && IsProducer()) iconOnly->SetColor(badge.UpdateLamp(*owner, *modules));
+}
+
+void NotificationWindow::OnLateUpdate() {
+    const auto& covered = EntityConstruction::HasConnectedIcon();
+    iconContainer->Object().SetActive(owner && std::ranges::find(covered, owner) == covered.end());
+    Place();
+
+    const SceneObject* selected = open ? EventSystem::Selected() : nullptr;
+    if (selected && selected->IsChildOf(Object())) EventSystem::SetSelected(&Object());
+}
+
+void NotificationWindow::Place() {
+    const Camera* camera = Camera::Main();
+    if (!owner || !camera) return;
+    const auto onCanvas = [&](Vec3 point) {
+        return Vec2{camera->WorldToScreenPoint(point)} / canvasScaler->ScaleFactor();
+    };
+
+    const Vec3 base = owner->Object().Position();
+    const SceneObject* anchor = owner->NotificationAnchor();
+    const Vec2 wanted = onCanvas(anchor ? anchor->Position() : base + axisUp * heightWithoutAnchor) + aboveAnchor;
+    const Rect limits = Limits();
+    const bool inside = limits.Contains(wanted);
+    const Vec2 place = glm::min(glm::max(wanted, limits.min), limits.max);
+
+    if (IsProducer()) {
+        ProducerIcon->SetActive(inside);
+        DefaultIcon->SetActive(!inside);
+        if (Rotation) Rotation->SetActive(!inside);
+    }
+    if (Rotation) {
+        const Vec2 way = inside ? Vec2{} : onCanvas(base) - place;
+        Rotation->SetLocalRotation(way == Vec2{} ? Quat{} : Euler(0, 0, std::atan2(way.x, -way.y) * radToDeg));
+    }
+    Object().SetLocalScale(Vec3{inside ? 1 : edgeScale});
+    selectButton->SetEnabled(inside);
+    rect->SetAnchoredPosition(place);
+    if (!inside) Close();
+}
+
+Rect NotificationWindow::Limits() const {
+    const float left = Messenger::Ask<QVisibleAdjuster>().value ? marginBesideControls : plainMargin;
+    const float right = Messenger::Ask<QVisibleCableButtons>().value ? marginBesideControls : plainMargin;
+    return {{left, plainMargin}, Screen::Size() / canvasScaler->ScaleFactor() - Vec2{right, topMargin}};
+}
+
+}  // namespace Corvane

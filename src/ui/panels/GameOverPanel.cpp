@@ -1,0 +1,90 @@
+#include "ui/panels/GameOverPanel.h"
+
+#include "engine/canvas/Text.h"
+#include "framework/TextUtil.h"
+#include "framework/localization/Loc.h"
+#include "level/Level.h"
+#include "level/LevelManager.h"
+#include "level/save/SaveDataManager.h"
+#include "messages/GameFlags.h"
+#include "messages/ModuleRefs.h"
+#include "messages/UIMessages.h"
+#include "ui/BackButtonManager.h"
+#include "ui/Readouts.h"
+#include "ui/panels/MenuButtons.h"
+
+namespace Corvane {
+
+void GameOverPanel::OnStart() {
+    Messenger::AddListener(this, &GameOverPanel::OnGameOver);
+    Messenger::AddListener<NSetupComplete>(this, [this](const NSetupComplete& msg) { modules = msg.modules; });
+    Messenger::AddListener(this, &GameOverPanel::OnHideGameCenter);
+    for (Button* button : {menuButtons->Menu, menuButtons->Retry, menuButtons->Next}) {
+        MenuButtons::SetShown(button, true);
+    }
+}
+
+void GameOverPanel::Show() {
+    const bool community = modules->level->ComunityLevel();
+    const bool playTest = LevelManager::playFromEditor;
+    GameFlags::ComunityDirect() = community;
+    MenuButtons::SetShown(menuButtons->Next, !playTest);
+    MenuButtons::SetShown(menuButtons->Highscore, !community && !hideGameCenter && !playTest);
+    MenuButtons::SetShown(menuButtons->Editor, playTest);
+    content->SetActive(!playTest);
+    editorContent->SetActive(playTest);
+    onShow();
+    UIPanel::Show();
+}
+
+void GameOverPanel::OnGameOver(const NGameOver& msg) {
+    BackButtonManager::state = BackButtonManager::State::END;
+    const float best = RecordResult(msg);
+
+    const Level* level = modules->level->CurrentLevel();
+    const bool builtIn = level && !modules->level->ComunityLevel() && !LevelManager::playFromEditor;
+    labelLevel->SetText(builtIn ? GetLevelName(*level) : "");
+    labelBestScore->SetText(builtIn ? GetBestScore(FormatScore(best)) : "");
+    for (Text* label : {labelLevel, labelBestScore}) label->Object().SetActive(builtIn);
+
+    labelScore->SetText(FormatScore(msg.score));
+    labelTime->SetText(Readouts::Clock(msg.time));
+    stars.Show(msg.stars);
+    Messenger::Dispatch(CShowPanel{.panelType = UIPanelType::GAME_OVER});
+}
+
+float GameOverPanel::RecordResult(const NGameOver& result) const {
+    constexpr float noScore = -1;
+    const Level* level = modules->level->CurrentLevel();
+    if (!level || level->fileName.empty()) return noScore;
+    const auto record = SaveDataManager::UpdateScoreData(level->fileName, {result.time, result.score, result.stars});
+    return record ? record->best.score : noScore;
+}
+
+void GameOverPanel::OnHideGameCenter(const NHideGameCenter& msg) {
+    hideGameCenter = msg.hide;
+    MenuButtons::SetShown(menuButtons->Highscore, !msg.hide);
+}
+
+void GameOverPanel::OnClickRetry() const {
+    Messenger::Dispatch(CLoadLevel{.type = GenericStatus::CURRENT});
+}
+
+void GameOverPanel::OnClickNext() const {
+    Messenger::Dispatch(CLoadLevel{.type = GenericStatus::NEXT});
+}
+
+std::string GameOverPanel::FormatScore(float score) {
+    return Readouts::Grouped(score, ' ');
+}
+
+std::string GameOverPanel::GetLevelName(const Level& level) {
+    return Readouts::LevelNumber(level.fileName) + " : " + level.levelData.levelName;
+}
+
+std::string GameOverPanel::GetBestScore(std::string_view score) {
+    constexpr int bestScoreText = 1010;
+    return ReplaceAll(Loc::Get(bestScoreText), "[SCORE]", score) + " ";
+}
+
+}  // namespace Corvane
