@@ -1,3 +1,4 @@
+#include "Allocations.h"
 #include "engine/host/HeadlessRun.h"
 #include "simulation/Simulator.h"
 #include "support/circuit/Network.h"
@@ -41,22 +42,23 @@ void CircuitRun(benchmark::State& state) {
     SolvedBoard board(state);
     ResistorPower& house = *board.network.houses.front();
     float change = 1;
-    for ([[maybe_unused]] auto round : state) {
+    Support::RunCountingAllocations(state, [&] {
         house.SetNominalPower(house.NominalPower() + change);
         change = -change;
         if (!board.circuit.Run(0)) state.SkipWithError("The step failed");
-    }
+    });
 }
 
 void CircuitRunSteady(benchmark::State& state) {
     SolvedBoard board(state);
-    for ([[maybe_unused]] auto round : state)
+    Support::RunCountingAllocations(state, [&] {
         if (!board.circuit.Run(0)) state.SkipWithError("The step failed");
+    });
 }
 
 void CircuitAnalyze(benchmark::State& state) {
     SolvedBoard board(state);
-    for ([[maybe_unused]] auto round : state) board.circuit.Analyze();
+    Support::RunCountingAllocations(state, [&] { board.circuit.Analyze(); });
 }
 
 void BoardSizes(benchmark::internal::Benchmark* cases) {

@@ -41,6 +41,14 @@ void ForgetLink(ICircuitEntityBehaviour& entity, int dir) {
     if (auto* junction = entity.As<JunctionBehaviour>()) junction->RemoveResistor(dir);
 }
 
+// With the last house switched off a plant's current has nowhere to go, and the analysis comes before its next update.
+void StopSource(ICircuitEntityBehaviour* entity) {
+    Current* source = nullptr;
+    if (const auto* producer = entity->As<IProducer>()) source = producer->GetCircuitElement();
+    if (const auto* sweden = entity->As<SwedenBehaviour>()) source = sweden->CircuitElmProd();
+    if (source) source->SetCurrentValue(0);
+}
+
 }  // namespace
 
 WireManager::WireManager() {
@@ -259,6 +267,7 @@ void WireManager::EvaluateCircuit(const CircuitData& data) {
 
     if (produces && consumes) {
         for (ICircuitEntityBehaviour* entity : data.entities) RemoveDummySource(*entity);
+        if (data.consumers == 0) std::ranges::for_each(data.entities, StopSource);
     } else if (produces || consumes) {
         for (ICircuitEntityBehaviour* entity : data.entities) {
             if (!Has(entity, EntityType::CABLE)) AddDummySource(*entity);
