@@ -144,6 +144,13 @@ void Settings::DeleteKey(std::string_view key) {
     CurrentStore().Erase(key);
 }
 
+void Settings::SetAside(const std::string& key) {
+    if (!HasKey(key)) return;
+    std::string refuge = key + ".unreadable";
+    for (int n = 2; HasKey(refuge); ++n) refuge = key + ".unreadable" + std::to_string(n);
+    SetString(refuge, GetString(key));
+}
+
 void Settings::DeleteAll() {
     CurrentStore().Clear();
 }

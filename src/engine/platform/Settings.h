@@ -23,6 +23,8 @@ public:
     static void SetFloat(std::string_view key, float value);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+    // Copies a damaged text to "<key>.unreadable" for whoever may want to mend it, beside any that were kept before.
+    static void SetAside(const std::string& key);
 
     // Writes the changes, if any; the application does so too at quit and when suspended. A failure is logged, gives
     // false and leaves the file as it was.

@@ -41,20 +41,12 @@ SaveDataManager::Results& ScoreDatas() {
     return PerRun<Store>().results;
 }
 
-// Keeps a damaged text for whoever may want to mend it, beside any that were kept before.
-void SetAside(const std::string& key) {
-    if (!Settings::HasKey(key)) return;
-    std::string refuge = key + ".unreadable";
-    for (int n = 2; Settings::HasKey(refuge); ++n) refuge = key + ".unreadable" + std::to_string(n);
-    Settings::SetString(refuge, Settings::GetString(key));
-}
-
 template <class Data> void LoadStored(const std::string& key, Data& data) try {
     SerializationUtil::LoadJSON<Data>(Files::DataFolder().string() + "/", key,
                                       [&](Data stored) { data = std::move(stored); });
 } catch (const JsonError& failure) {
     D::Err("Setting aside the unreadable", key, "-", failure.what());
-    SetAside(key);
+    Settings::SetAside(key);
     data.clear();
     SerializationUtil::SaveJSON(key, data);
 }
