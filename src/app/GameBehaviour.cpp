@@ -21,6 +21,7 @@
 #include "level/events/EventManager.h"
 #include "level/notifications/OpinionManager.h"
 #include "level/save/SaveDataManager.h"
+#include "presentation/audio/AudioHooks.h"
 #include "presentation/camera/ZoomManager.h"
 #include "presentation/effects/VFXManager.h"
 #include "presentation/power/NewLineManager.h"
@@ -57,6 +58,7 @@ void GameBehaviour::OnCreate() {
 
     Screen::SetRenderScale(DeviceTable::Create().GetInfo().resolution);
     LocalizationManager::Create();
+    audioHooks = Make<AudioHooks>();
     MakeManagers();
     modules.activity->OnInactive(LevelManager::ReturnToMenu);
 

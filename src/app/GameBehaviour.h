@@ -43,6 +43,7 @@ private:
     }
 
     std::vector<std::shared_ptr<void>> managers;
+    AudioHooks* audioHooks = nullptr;
     bool systemReady = false;
 };
 

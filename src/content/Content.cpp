@@ -4,6 +4,7 @@
 #include "content/materials/BoardMaterials.h"
 #include "content/materials/Electricity.h"
 #include "content/scenes/GameScene.h"
+#include "content/sounds/SoundBank.h"
 #include "content/templates/EntityTemplates.h"
 #include "content/templates/MishapTemplates.h"
 #include "engine/scene/Scene.h"
@@ -16,6 +17,7 @@ void RegisterContent() {
 
     // In no particular order.
     RegisterGameScene();
+    RegisterAudioScene();
     RegisterEntityTemplates();
     RegisterMishapTemplates();
     RegisterEnvironments();

@@ -1,5 +1,6 @@
 #include "content/scenes/CameraRig.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
 #include "presentation/camera/CameraBounds.h"
 #include "presentation/camera/CameraFraming.h"
@@ -32,6 +33,7 @@ Camera& BuildCameraRig() {
     SceneObject& ear = anchor.AddChild("Ear");
     ear.SetLocalRotation(eye.LocalRotation());
     touchCamera.audioListener = ear.AddChild("AudioListener");
+    touchCamera.audioListener->AddComponent<AudioListener>();
 
     rig.AddComponent<CameraBounds>().touchCamera = touchCamera;
     eye.AddComponent<CameraFraming>();

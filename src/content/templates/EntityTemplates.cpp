@@ -4,10 +4,12 @@
 #include "content/models/Baking.h"
 #include "content/models/EntityModel.h"
 #include "content/models/Portrait.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/PerRun.h"
 #include "framework/ResourceManager.h"
+#include "presentation/audio/Sounds.h"
 
 #include <map>
 
@@ -73,6 +75,15 @@ void AddCircuitPoints(SceneObject& root, const EntityModel& model) {
     for (const Vec3& point : model.linePoints) lines.AddChild("Powerline_point", point);
 }
 
+void AddSound(SceneObject& root, std::string_view templateName) {
+    constexpr std::pair<std::string_view, Sounds::Name> loops[] = {{"HydroPlant", Sounds::hydroPlant},
+                                                                   {"WindPlant", Sounds::windPlant},
+                                                                   {"SolarPlant", Sounds::solarPlant},
+                                                                   {"House", Sounds::cityStatus}};
+    for (const auto& [family, loop] : loops)
+        if (templateName.starts_with(family)) root.Find("Audio")->AddComponent<SoundEmitter>(loop);
+}
+
 void BuildEntity(SceneObject& root, const BlueprintPtr& blueprint) {
     const EntityModel& model = blueprint->model;
     AddBody(root, blueprint);
@@ -85,7 +96,10 @@ void BuildEntity(SceneObject& root, const BlueprintPtr& blueprint) {
 Template EntityTemplate(const NamedModel& named) {
     BlueprintPtr& blueprint = PerRun<std::map<std::string_view, BlueprintPtr>>()[named.name];
     if (!blueprint) blueprint = std::make_shared<Blueprint>(named.build());
-    return {std::string(named.name), [blueprint](SceneObject& root) { BuildEntity(root, blueprint); }};
+    return {std::string(named.name), [blueprint, name = named.name](SceneObject& root) {
+                BuildEntity(root, blueprint);
+                AddSound(root, name);
+            }};
 }
 
 Sprite Thumbnail(const std::string& name, const NamedModel& named) {

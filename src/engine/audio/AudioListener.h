@@ -1,23 +1,22 @@
 #pragma once
 
+#include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
-#include "engine/scene/PerRun.h"
 
 namespace Engine {
 
-// The player's ear. Its volume, from 0 to 1, scales everything that is heard.
-class AudioListener {
+// The player's ear. Sounds that have a place are heard from its object.
+class AudioListener : public Component {
 public:
-    static float Volume() { return PerRun<AudioListener>().volume; }
-    static void SetVolume(float newVolume) {
-        PerRun<AudioListener>().volume = newVolume;
-        VolumeChanged()();
-    }
-    static Event<>& VolumeChanged() { return PerRun<AudioListener>().changed; }
+    static AudioListener* Current();
+
+    // From 0 to 1; it scales everything that is heard.
+    static float Volume();
+    static void SetVolume(float volume);
+    static Event<>& VolumeChanged();
 
 private:
-    float volume = 1;
-    Event<> changed;
+    void OnEnable() override;
 };
 
 }  // namespace Engine

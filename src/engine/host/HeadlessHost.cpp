@@ -1,10 +1,10 @@
 #include "engine/host/HeadlessHost.h"
 
-#include "engine/platform/Http.h"
-
+#include "engine/host/OpenAlDevice.h"
 #include "engine/host/gl/GlDevice.h"
 #include "engine/host/gl/GlWindow.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Http.h"
 #include "engine/platform/Log.h"
 #include "engine/render/ImageCodec.h"
 
@@ -42,7 +42,16 @@ void HeadlessHost::SaveScreenshot(const std::string& path) {
     if (!Files::Write(path, ImageCodec::EncodePng(Screenshot()))) throw std::runtime_error("Cannot write " + path);
 }
 
+void HeadlessHost::RecordAudio() {
+    if (!recorder) recorder = OpenAlDevice::OpenLoopback();
+}
+
+AudioDevice* HeadlessHost::Audio() {
+    return recorder.get();
+}
+
 void HeadlessHost::Present() {
+    if (recorder) recorder->Render(frameTime, recording);
     Graphics::DrawTargets();
 }
 

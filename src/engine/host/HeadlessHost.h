@@ -9,6 +9,7 @@
 namespace Engine {
 
 class GlWindow;
+class OpenAlDevice;
 
 // A host without window or sound. Its clock is virtual: each frame takes exactly `frameTime`, however fast it runs.
 // Touches and keys are injected through InputQueue. The real renderer is attached when a picture is first asked for.
@@ -29,9 +30,14 @@ public:
     Bitmap Screenshot();
     void SaveScreenshot(const std::string& path);
 
+    // From now on, what a player would hear is appended to `recording`, left and right in turn.
+    void RecordAudio();
+    std::vector<float> recording;
+
     void BeginFrame() override;
     void Present() override;
     GraphicsDevice* Device() override;
+    AudioDevice* Audio() override;
     double RealTime() const override { return now; }
     double CalendarTime() const override;
     glm::ivec2 ScreenSize() const override { return screenSize; }
@@ -44,6 +50,7 @@ private:
 
     double now = 0;
     std::unique_ptr<GlWindow> renderer;
+    std::unique_ptr<OpenAlDevice> recorder;
     bool cannotDraw = false;
 };
 

@@ -6,6 +6,7 @@
 
 namespace Engine {
 
+class AudioDevice;
 class GraphicsDevice;
 
 // What the game runs on: a window on a desktop, or nothing at all in tests and tools. The game cannot tell which.
@@ -19,6 +20,8 @@ public:
     virtual void Present() = 0;
     // Null where nothing can draw.
     virtual GraphicsDevice* Device() = 0;
+    // Null where nothing can sound.
+    virtual AudioDevice* Audio() = 0;
 
     virtual double RealTime() const = 0;
     virtual double CalendarTime() const = 0;

@@ -82,6 +82,11 @@ GraphicsDevice* DesktopHost::Device() {
     return &window.Device();
 }
 
+AudioDevice* DesktopHost::Audio() {
+    if (!speakers) speakers = OpenAlDevice::OpenSpeakers();
+    return speakers->get();
+}
+
 double DesktopHost::RealTime() const {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }

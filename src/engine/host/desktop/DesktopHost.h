@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/host/OpenAlDevice.h"
 #include "engine/host/desktop/DesktopInput.h"
 #include "engine/host/gl/GlWindow.h"
 #include "engine/platform/Host.h"
@@ -21,6 +22,7 @@ public:
     void BeginFrame() override;
     void Present() override;
     GraphicsDevice* Device() override;
+    AudioDevice* Audio() override;
 
     double RealTime() const override;
     double CalendarTime() const override;
@@ -42,6 +44,7 @@ private:
     GlWindow window;
     DesktopInput input;
     Frame frame;
+    std::optional<std::unique_ptr<OpenAlDevice>> speakers;  // Opened for the first sound.
     glm::ivec2 pixelSize{1};
     bool minimised = false;
     Clock::time_point start = Clock::now();
