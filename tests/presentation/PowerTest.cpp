@@ -1,3 +1,4 @@
+#include "engine/render/Graphics.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Spline.h"
@@ -213,6 +214,16 @@ TEST_F(Power, ABoardTooLargeForThePoolsUsesThemUpAndGivesThemAllBack) {
     EXPECT_EQ(Shown("/PowerViz").size(), 5u);
     EXPECT_EQ(Shown("/Pulses").size(), 4u);
     ExpectWiresAttached(4);
+}
+
+TEST_F(Power, ABoardOfMixedLinesSharesAHandfulOfDrawCalls) {
+    TestLevel level;
+    constexpr EntityType towers[] = {EntityTypes::SmallTower, EntityTypes::MediumTower, EntityTypes::LargeTower};
+    for (int y = 0; y < 16; ++y) level.Plant({4, y}, 20).House({11, y}, 20).Line({4, y}, {11, y}, towers[y % 3]);
+    Load(level);
+    const int withPower = Graphics::CountScreen().drawCalls;
+    for (const char* root : {"/PowerViz", "/SplinesPool", "/Pulses"}) Scenes::Find(root)->SetActive(false);
+    EXPECT_THAT(withPower - Graphics::CountScreen().drawCalls, testing::AllOf(testing::Gt(0), testing::Le(8)));
 }
 
 }  // namespace

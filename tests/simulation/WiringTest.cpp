@@ -8,7 +8,7 @@
 #include "simulation/HzMonitor.h"
 #include "simulation/Simulator.h"
 #include "simulation/circuit/Circuit.h"
-#include "support/TestBoard.h"
+#include "support/BoardTest.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -21,9 +21,7 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::UnorderedElementsAre;
 
-constexpr float noise = 0.05f;
-
-class Wiring : public testing::Test, public TestBoard {
+class Wiring : public BoardTest {
 protected:
     ~Wiring() override { EXPECT_THAT(log.problems, Not(HasSubstr("Simulator.Err"))); }
 
@@ -31,7 +29,6 @@ protected:
     std::shared_ptr<CircuitData> CircuitAt(Point cell) const {
         return game.Modules().simulator->GetCircuitMonitor().GetCircuit(&At(cell));
     }
-    float Supply(Point cell) const { return At<IConsumer>(cell).ActualConsumption(); }
     float OverallHz() const { return game.Modules().hzMonitor->Hz(); }
 
     // Each as "type from-x,y to-x,y", on the lattice.
@@ -52,17 +49,17 @@ protected:
 
 TEST_F(Wiring, HousesShareAShortageByTheirDemands) {
     Load(TestLevel().Plant({5, 2}, 15).House({2, 2}, 10).House({8, 2}, 20).Line({2, 2}, {8, 2}));
-    EXPECT_NEAR(Supply({2, 2}), 5, noise);
-    EXPECT_NEAR(Supply({8, 2}), 10, noise);
-    EXPECT_NEAR(At<CableBehaviour>({7, 2}).GetCurrent(), 10, noise);
+    EXPECT_NEAR(Supplied({2, 2}), 5, noise);
+    EXPECT_NEAR(Supplied({8, 2}), 10, noise);
+    EXPECT_NEAR(CurrentAt({7, 2}), 10, noise);
     EXPECT_FLOAT_EQ(OverallHz(), 49.25f);
 }
 
 TEST_F(Wiring, PlantsShareADemandByTheirProductions) {
     Load(TestLevel().Plant({2, 2}, 10).Plant({10, 2}, 30).House({6, 2}, 20).Line({2, 2}, {10, 2}));
     EXPECT_FLOAT_EQ(At<IProducer>({2, 2}).Data().ActualProduction(), 5);
-    EXPECT_NEAR(At<CableBehaviour>({4, 2}).GetCurrent(), 5, noise);
-    EXPECT_NEAR(At<CableBehaviour>({8, 2}).GetCurrent(), 15, noise);
+    EXPECT_NEAR(CurrentAt({4, 2}), 5, noise);
+    EXPECT_NEAR(CurrentAt({8, 2}), 15, noise);
 
     const auto circuit = CircuitAt({6, 2});
     At<IProducer>({10, 2}).Data().SetProductionPercentage(0.1f);
@@ -119,7 +116,7 @@ TEST_F(Wiring, DummyGroundsStandInUntilAPlantMeetsAHouse) {
     Connect({4, 2}, {5, 2});
     EXPECT_THAT(connected, UnorderedElementsAre(Point(3, 2), Point(5, 2)));
     EXPECT_EQ(Elements().size(), 6u);
-    EXPECT_NEAR(Supply({5, 2}), 10, noise);
+    EXPECT_NEAR(Supplied({5, 2}), 10, noise);
 }
 
 TEST_F(Wiring, AnEntityThatLeavesTakesNothingWithItAndLeavesNothingBehind) {
@@ -139,16 +136,16 @@ TEST_F(Wiring, ATowerSwitchedOffLosesItsLinksButAHouseKeepsThem) {
     Load(TestLevel().Plant({2, 2}, 10).House({6, 2}, 10).Line({2, 2}, {6, 2}));
     Switch({6, 2}, false);
     EXPECT_EQ(CircuitAt({6, 2})->consumers, 0);
-    EXPECT_NEAR(At<CableBehaviour>({4, 2}).GetCurrent(), 0, noise);
+    EXPECT_NEAR(CurrentAt({4, 2}), 0, noise);
     Switch({6, 2}, true);
-    EXPECT_NEAR(Supply({6, 2}), 10, noise);
+    EXPECT_NEAR(Supplied({6, 2}), 10, noise);
 
     Switch({4, 2}, false);
     Switch({4, 2}, true);
     EXPECT_EQ(At({4, 2}).Data().ConnectionCount(), 0);
     EXPECT_EQ(At({5, 2}).Data().ConnectionCount(), 1);
     EXPECT_EQ(CircuitAt({4, 2}), nullptr);
-    EXPECT_NEAR(Supply({6, 2}), 0, noise);
+    EXPECT_NEAR(Supplied({6, 2}), 0, noise);
 }
 
 TEST_F(Wiring, ACircuitThatIsAllSwitchedOffDoesNotStopAnother) {
@@ -163,7 +160,7 @@ TEST_F(Wiring, ACircuitThatIsAllSwitchedOffDoesNotStopAnother) {
     Switch({6, 2}, false);
     At<IProducer>({2, 6}).Data().SetProductionPercentage(0.17f);
     Settle();
-    EXPECT_NEAR(Supply({6, 6}), 17, noise);
+    EXPECT_NEAR(Supplied({6, 6}), 17, noise);
 }
 
 TEST_F(Wiring, ATowerWithItsUpwardSlotTakenLeavesTheNextLinkToItsNeighbour) {
@@ -183,12 +180,12 @@ TEST_F(Wiring, TheInterconnectorFeedsTheBoardOrDrawsFromIt) {
 
     interconnector.SetProdConsValue(1);
     Settle();
-    EXPECT_NEAR(At<CableBehaviour>({8, 2}).GetCurrent(), 10, noise);
+    EXPECT_NEAR(CurrentAt({8, 2}), 10, noise);
 
     interconnector.SetProdConsValue(-1);
     Settle();
     EXPECT_NEAR(interconnector.ActualConsumption(), 10, noise);
-    EXPECT_NEAR(Supply({6, 2}), 10, noise);
+    EXPECT_NEAR(Supplied({6, 2}), 10, noise);
     EXPECT_EQ(interconnector.CircuitElmProd(), nullptr);
     EXPECT_EQ(Elements().size(), elements);
 }

@@ -1,20 +1,18 @@
 #pragma once
 
-#include "entities/EntityManager.h"
 #include "entities/behaviours/CableBehaviour.h"
 #include "entities/behaviours/ConsumerBehaviour.h"
 #include "entities/behaviours/ProducerBehaviour.h"
 #include "framework/PlexaTime.h"
 #include "level/CurrencyManager.h"
-#include "play/script/PlaySession.h"
-#include "support/TestLevel.h"
+#include "support/TestBoard.h"
 
 #include <gmock/gmock.h>
 
 namespace Corvane::Testing {
 
 // The real game with a small board in play, which takes too long to be won.
-class BoardTest : public testing::Test, public Owner {
+class BoardTest : public testing::Test, public Owner, public TestBoard {
 protected:
     void Begin(const TestLevel& board) {
         board.level->levelData.perfectProgressTime = 1e6f;
@@ -24,23 +22,14 @@ protected:
         PlexaTime::Start();
         Settle();
     }
-    // Long enough for a change to go round the circuit and back to the entities.
-    void Settle() { game.Frames(6); }
 
     EntityManager& Entities() const { return *game.Modules().entities; }
-    template <class T = ICircuitEntityBehaviour> T& At(Point cell) const {
-        return *Ref<T>(Entities().GetEntityOnBoardAt<T>(cell));
-    }
     float Supplied(Point cell) const { return At<IConsumer>(cell).ActualConsumption(); }
     float CurrentAt(Point cell) const { return At<CableBehaviour>(cell).GetCurrent(); }
 
     int Stock(CurrencyType type) const { return game.Modules().currency->GetNumCurrency(type); }
     static void SetStock(CurrencyType type, int amount) {
         Messenger::Dispatch(CUpdateCurrency{.mode = GenericStatus::SET, .type = type, .amount = amount});
-    }
-    void Connect(Point from, Point to) {
-        Messenger::Dispatch(CConnectCable{.coord = to, .mode = GenericStatus::CONNECT, .entity = &At(from)});
-        Settle();
     }
     void Break(Point cell) const { At(cell).Data().SetTags(EntityTags::BROKEN); }
 
@@ -53,8 +42,6 @@ protected:
 
     // The solver works in single precision.
     static constexpr float noise = 0.05f;
-
-    Play::PlaySession game;
 };
 
 }  // namespace Corvane::Testing

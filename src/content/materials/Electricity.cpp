@@ -60,22 +60,22 @@ Mesh DottedRing() {
 // A white-hot heart and a soft halo, for a dot of diameter 1.
 Mesh PulseSpark() {
     Patchwork spark;
-    spark.AddDisc({}, 0.95f, 14, Color::White().WithAlpha(0.5f), Color::White().WithAlpha(0));
-    spark.AddDisc({}, 0.3f, 14, Color::White(), Color::White().WithAlpha(0.75f));
+    spark.AddDisc({}, 0.6f, 10, Color::White().WithAlpha(0.8f), Color::White().WithAlpha(0));
+    spark.AddDisc({}, 0.3f, 10, Color::White(), Color::White().WithAlpha(0.75f));
     return spark.ToMesh();
 }
 
-// A square tube of side 1 along Z, with enough rings to hang in a smooth curve.
+// A tube about 1 thick along Z, with enough rings to hang in a smooth curve. Unlit, three sides look as round as more.
 Mesh WireTube() {
-    constexpr Mesh::Index rings = 4;
-    constexpr std::array<Vec2, 4> corners{{{0, 0.7f}, {0.7f, 0}, {0, -0.7f}, {-0.7f, 0}}};
+    constexpr Mesh::Index rings = 4, sides = 3;
+    constexpr std::array<Vec2, sides> corners{{{0, 0.8f}, {0.7f, -0.4f}, {-0.7f, -0.4f}}};
     Patchwork tube;
     for (Mesh::Index ring = 0; ring < rings; ++ring) {
-        for (Mesh::Index corner = 0; corner < 4; ++corner) {
-            tube.vertices.emplace_back(corners[corner], static_cast<float>(ring) / (rings - 1));
+        for (Mesh::Index side = 0; side < sides; ++side) {
+            tube.vertices.emplace_back(corners[side], static_cast<float>(ring) / (rings - 1));
             if (ring + 1 == rings) continue;
-            const Mesh::Index a = ring * 4 + corner, b = ring * 4 + (corner + 1) % 4;
-            tube.triangles.insert(tube.triangles.end(), {a, a + 4, b, b, a + 4, b + 4});
+            const Mesh::Index a = ring * sides + side, b = ring * sides + (side + 1) % sides;
+            tube.triangles.insert(tube.triangles.end(), {a, a + sides, b, b, a + sides, b + sides});
         }
     }
     return tube.ToMesh();
