@@ -14,7 +14,7 @@ constexpr float turfThickness = 0.07f;
 Color FieldColor(const Relief& relief, Vec3 point) {
     const Palette& palette = relief.palette;
     const bool isLight = (std::lround(point.x) + std::lround(point.z)) % 2 == 0;
-    return palette.ground.Shaded(1.01f + (isLight ? checkerContrast : -checkerContrast));
+    return palette.ground.Shaded(1.03f + (isLight ? checkerContrast : -checkerContrast));
 }
 
 Color WildColor(const Relief& relief, const Facet& facet) {
@@ -23,20 +23,22 @@ Color WildColor(const Relief& relief, const Facet& facet) {
     const float wildness = Ramp(-0.5f, 0.9f, relief.Sample(relief.fromField, point));
     const float blotch = Ramp(0.5f, 0.8f, relief.Wave(10, point, 1.6f) * 0.75f + point.y * 0.45f);
     Color color = Lerp(palette.ground, Lerp(palette.wild, palette.patch, blotch * 0.85f), wildness);
+    color = Lerp(color, palette.rock, Ramp(0, 0.5f, relief.Sample(relief.inRange, point)) * 0.55f);
     color = Lerp(color, palette.rock, Ramp(0.74f, 0.6f, facet.Normal().y) * 0.6f);
     return color.Shaded(0.97f + 0.06f * relief.Wave(11, point, 0.13f));
 }
 
 // Broad sunny and lush stretches, alike on and off the fields, keep a large field from looking like a table.
 Color Mottled(const Relief& relief, Color color, Vec3 point) {
-    const float mottle = relief.Wave(12, point, 3.4f);
-    return Lerp(color, mottle > 0.5f ? relief.palette.patch : relief.palette.wild, std::abs(mottle - 0.5f) * 0.45f);
+    const float mottle = relief.Wave(12, point, 3.4f) - 0.62f;
+    return Lerp(color, mottle > 0 ? relief.palette.patch : relief.palette.wild, std::abs(mottle) * 0.7f);
 }
 
 void AddTurfTriangle(ModelBuilder& ground, const Relief& relief, Facet facet) {
     const Vec3 centre = facet.Centre();
-    const Color color =
-        relief.TerrainAt(centre) == Terrain::Field ? FieldColor(relief, centre) : WildColor(relief, facet);
+    const Terrain terrain = relief.TerrainAt(centre);
+    if (terrain == Terrain::Bridge) return;
+    const Color color = terrain == Terrain::Field ? FieldColor(relief, centre) : WildColor(relief, facet);
     for (int corner = 0; corner < 3; ++corner) facet.colors[corner] = Mottled(relief, color, facet.corners[corner]);
     ground.Add(facet);
 }
@@ -53,6 +55,7 @@ std::array<Vec3, 4> CliffProfile(const Relief& relief, const Brink& brink) {
 
 void AddCliff(LandModel& land, const Relief& relief, const Brink& left, const Brink& right) {
     const Palette& palette = relief.palette;
+    if (relief.TerrainAt((left.point + right.point) / 2.f) == Terrain::Bridge) return;
     const auto a = CliffProfile(relief, left), b = CliffProfile(relief, right);
     const Color rock = palette.cliff.Shaded(0.92f + 0.2f * relief.Wave(16, left.point, 0.3f));
     land.ground.Quad(a[1], a[0], b[0], b[1], palette.frozen ? palette.patch : palette.wild.Shaded(0.95f));

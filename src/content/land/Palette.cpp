@@ -51,13 +51,13 @@ constexpr Palette autumn{
 
 constexpr Palette plateau{
     .ground = Color::Hex(0x7C8F7A),
-    .wild = Color::Hex(0x7E9C70),
+    .wild = Color::Hex(0x80A46E),
     .patch = Color::Hex(0x9C80A8),
     .cliff = Color::Hex(0x939BA6),
     .rock = Color::Hex(0x8E96A3),
     .beach = Color::Hex(0xB4B7B2),
-    .shallows = Color::Hex(0x5F95A5),
-    .sea = Color::Hex(0x3A6280),
+    .shallows = Color::Hex(0x68A8B4),
+    .sea = Color::Hex(0x3B6C8C),
     .river = Color::Hex(0x5C9BB8),
     .needles = Color::Hex(0x406C5A),
     .leaves = {Color::Hex(0x8FA060), Color::Hex(0x74915E), Color::Hex(0xA8A562)},

@@ -46,7 +46,7 @@ float HighestAllowed(const Relief& relief, Vec3 foot) {
     constexpr float step = 0.25f, sightLineRise = 0.84f;
     float distance = step;
     while (distance < 5 && relief.Sample(relief.fromField, foot + away * distance) > 0.01f) distance += step;
-    return (distance + 0.3f) * sightLineRise;
+    return (distance + 0.5f) * sightLineRise;
 }
 
 }  // namespace

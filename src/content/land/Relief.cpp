@@ -40,7 +40,7 @@ Layer Blurred(const Layer& layer) {
 float RiseOf(Terrain terrain) {
     switch (terrain) {
     case Terrain::Hills: return 1;
-    case Terrain::Mountains: return 0.3f;
+    case Terrain::Mountains: return 0.14f;
     case Terrain::Woods: return 0.22f;
     case Terrain::Rocks: return 0.2f;
     case Terrain::Scrub: return 0.12f;
@@ -121,10 +121,18 @@ Layer Relief::Outline(const Layer& cover, std::uint32_t noiseLayer) const {
     return outline;
 }
 
+// A river's bed is cut on into the sea, or the ragged coast could close its mouth with a strip of turf.
+Layer Relief::BesideRivers() const {
+    const Layer river = Cover([](Terrain cell) { return cell == Terrain::River || cell == Terrain::Bridge; });
+    const Layer fromRiver = DistanceTo(river, [](float share) { return share == 1; });
+    Layer beside = Cover(IsSea);
+    beside.Fill([&](int x, int y) { return 1 - river(x, y) - (fromRiver(x, y) < 1.6f ? beside(x, y) : 0); });
+    return beside;
+}
+
 void Relief::ShapeShores() {
     coast = Outline(Cover([](Terrain cell) { return !IsSea(cell); }), 1);
-    const Layer banks =
-        Outline(Cover([](Terrain cell) { return cell != Terrain::River && cell != Terrain::Bridge; }), 2);
+    banks = Outline(BesideRivers(), 2);
     turf = coast;
     turf.Fill([&](int x, int y) { return std::min(coast(x, y), banks(x, y)); });
 

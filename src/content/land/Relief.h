@@ -32,6 +32,7 @@ public:
     const Raster<Terrain> cells;
 
     Layer coast;      // Land and rivers against the sea.
+    Layer banks;      // Everything against the rivers.
     Layer turf;       // Dry land against all water.
     Layer beach;      // The coast with its sand or ice.
     Layer fromField;  // Distance to the nearest buildable ground.
@@ -42,6 +43,7 @@ public:
 private:
     template <class Test> Layer Cover(Test test) const;
     Layer Outline(const Layer& cover, std::uint32_t noiseLayer) const;
+    Layer BesideRivers() const;
     void ShapeShores();
     void RaiseHills();
     float ClearView(int nodeX, int nodeY) const;

@@ -25,7 +25,7 @@ public:
         case Terrain::Woods: Woods(); break;
         case Terrain::Rocks: Rocks(); break;
         case Terrain::Hills: Hilltop(); break;
-        case Terrain::Mountains: break;
+        case Terrain::Mountains: Scree(); break;
         case Terrain::Scrub: Scrub(); break;
         case Terrain::Crops: Crops(); break;
         case Terrain::Pasture: Pasture(); break;
@@ -82,6 +82,11 @@ private:
     void Rocks() {
         Boulder(relief.OnGround(centre), dice.Between(0.27f, 0.38f));
         Scatter(2, [&](Vec3 foot) { Boulder(foot, dice.Between(0.11f, 0.2f)); });
+    }
+
+    // The peaks are placed range by range; next to a field, a cell that they leave bare must still look taken.
+    void Scree() {
+        if (relief.fromField(2 * x, 2 * y) < 1) Boulder(relief.OnGround(centre), dice.Between(0.24f, 0.36f));
     }
 
     void Hilltop() {

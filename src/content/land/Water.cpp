@@ -11,6 +11,26 @@ Vec3 AtHeight(Vec3 point, float height) {
     return {point.x, height, point.z};
 }
 
+// Streaks that grow whiter on their way down, and the foam at their foot.
+void AddFall(ModelBuilder& water, const Relief& relief, const Brink& left, const Brink& right) {
+    constexpr int streaks = 3;
+    const float foot = relief.palette.seaLevel + 0.02f;
+    for (int streak = 0; streak < streaks; ++streak) {
+        const auto at = [&](int side, float out, float height) {
+            const float along = float(streak + side) / streaks;
+            return AtHeight(Lerp(left.point + left.outward * out, right.point + right.outward * out, along), height);
+        };
+        const float froth = relief.Wave(20, at(0, 0, 0), 0.05f);
+        const Color top = Lerp(Paints::water, Color::White(), 0.1f + 0.5f * froth),
+                    low = Lerp(top, Color::White(), 0.8f);
+        water.Add(Facet{{at(0, 0.22f, foot), at(0, 0, riverLevel), at(1, 0, riverLevel)}, {low, top, top}});
+        water.Add(Facet{{at(0, 0.22f, foot), at(1, 0, riverLevel), at(1, 0.22f, foot)}, {low, top, low}});
+        constexpr Color foam = Paints::foam, gone = foam.WithAlpha(0);
+        water.Add(Facet{{at(0, 0.75f, foot), at(0, 0.2f, foot), at(1, 0.2f, foot)}, {gone, foam, foam}});
+        water.Add(Facet{{at(0, 0.75f, foot), at(1, 0.2f, foot), at(1, 0.75f, foot)}, {gone, foam, gone}});
+    }
+}
+
 // Rivers lie higher than the sea, and fall into it where they meet the coast.
 void AddRivers(ModelBuilder& water, const Relief& relief) {
     const Palette& palette = relief.palette;
@@ -24,17 +44,7 @@ void AddRivers(ModelBuilder& water, const Relief& relief) {
         water.Add(facet);
     };
     const auto fall = [&](const Brink& left, const Brink& right) {
-        const Vec3 middle = (left.point + right.point) / 2.f;
-        if (relief.Sample(relief.turf, middle) > -0.03f) return;
-        const auto at = [](const Brink& brink, float out, float height) {
-            return AtHeight(brink.point + brink.outward * out, height);
-        };
-        const Color streak = Lerp(palette.river, Paints::foam, 0.35f + 0.6f * relief.Wave(20, middle, 0.11f));
-        const float foot = palette.seaLevel + 0.03f;
-        water.Quad(at(left, 0.16f, foot), at(left, 0, riverLevel), at(right, 0, riverLevel), at(right, 0.16f, foot),
-                   streak);
-        water.Quad(at(left, 0.45f, foot), at(left, 0.16f, foot), at(right, 0.16f, foot), at(right, 0.45f, foot),
-                   Paints::foam);
+        if (relief.Sample(relief.banks, (left.point + right.point) / 2.f) < -0.03f) AddFall(water, relief, left, right);
     };
     Contour{.layer = relief.coast, .level = 0.06f, .hiddenBy = &relief.turf, .onTriangle = surface, .onEdge = fall}.Cut(
         relief);

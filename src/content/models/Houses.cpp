@@ -68,8 +68,8 @@ EntityModel ApartmentBlockModel() {
     }
     house.body.Box({0, roof, 0}, {side + 0.04f, 0.035f, side + 0.04f}, Paints::chalk);
     house.body.Box({0, roof, 0}, {side - 0.04f, 0.038f, side - 0.04f}, Paints::slate);
-    house.body.Box({-0.08f, roof, 0.08f}, {0.18f, 0.13f, 0.16f}, Paints::concrete, Paints::chalk);
-    house.body.Cylinder({0.13f, roof, -0.1f}, 0.04f, 0.09f, 6, Paints::steel);
+    house.body.Box({-0.07f, roof, 0}, {0.18f, 0.11f, 0.16f}, Paints::concrete, Paints::barnRed);
+    house.body.Cylinder({0.13f, roof, 0.08f}, 0.04f, 0.09f, 6, Paints::steel);
     house.SetSidePoints(side / 2, side / 2, 0.55f);
     house.iconHeight = 1.2f;
     return house.Enlarged(1.18f);

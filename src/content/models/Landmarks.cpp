@@ -43,17 +43,17 @@ ModelBuilder SailingBoatModel() {
 }
 
 ModelBuilder BridgeModel(Color deck, Color stone) {
-    constexpr float halfWidth = 0.42f, face = -halfWidth - 0.072f;
+    constexpr float halfWidth = 0.46f, face = -halfWidth - 0.072f;
     ModelBuilder side;
-    side.Box({0, -0.25f, -halfWidth - 0.035f}, {1.3f, 0.31f, 0.07f}, stone, stone.Shaded(1.15f));
-    for (const float x : {-0.65f, 0.65f})
+    side.Box({0, -0.25f, -halfWidth - 0.035f}, {1.1f, 0.3f, 0.07f}, stone, stone.Shaded(1.15f));
+    for (const float x : {-0.55f, 0.55f})
         side.Box({x, -0.25f, -halfWidth - 0.035f}, {0.12f, 0.37f, 0.12f}, stone, stone.Shaded(1.15f));
     for (const float x : {-0.2f, 0.2f})
         side.Quad({x - 0.17f, -0.16f, face}, {x - 0.09f, -0.04f, face}, {x + 0.09f, -0.04f, face},
                   {x + 0.17f, -0.16f, face}, Paints::ink);
 
     ModelBuilder bridge;
-    bridge.Box({0, -0.25f, 0}, {1.7f, 0.246f, 2 * halfWidth}, stone, deck);
+    bridge.Box({0, -0.25f, 0}, {1.7f, 0.246f, 1}, stone, deck);
     bridge.Add(side);
     bridge.Add(side, {.yaw = 180});
     return bridge;
@@ -62,8 +62,14 @@ ModelBuilder BridgeModel(Color deck, Color stone) {
 ModelBuilder SheepModel() {
     ModelBuilder sheep;
     sheep.Box({0, -0.02f, 0}, {0.11f, 0.06f, 0.06f}, Paints::ink);
-    sheep.Box({0, 0.04f, 0}, {0.17f, 0.095f, 0.115f}, Paints::chalk);
-    sheep.Box({0.105f, 0.075f, 0}, {0.06f, 0.06f, 0.055f}, Paints::ink);
+    ModelBuilder fleece;
+    fleece.Lathe({0, -0.1f, 0}, 5,
+                 {{0, 0, Paints::chalk},
+                  {0.07f, 0.04f, Paints::chalk},
+                  {0.07f, 0.15f, Paints::chalk},
+                  {0, 0.2f, Paints::chalk}});
+    sheep.Add(fleece, {.position = {0, 0.095f, 0}, .roll = 90});
+    sheep.Box({0.105f, 0.09f, 0}, {0.07f, 0.055f, 0.05f}, Paints::ink);
     return sheep;
 }
 

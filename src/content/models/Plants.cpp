@@ -50,11 +50,10 @@ void AddDam(ModelBuilder& body, Dice& dice) {
     }
 }
 
-void AddPlungePool(ModelBuilder& body, Dice& dice) {
-    body.Box({-0.16f, 0, -0.27f}, {0.58f, 0.04f, 0.3f}, Paints::concrete, Paints::chalk);
-    body.Box({-0.16f, 0, -0.27f}, {0.52f, 0.044f, 0.24f}, Paints::water);
+// The ground in front stays bare, for the tile that shows whether the frequency is right.
+void AddFoam(ModelBuilder& body, Dice& dice) {
     for (const float x : {-0.33f, -0.16f, 0.02f})
-        AddLump(body, dice, {x, 0.05f, -0.22f}, 0.08f, 0.06f, Paints::foam, Paints::snow);
+        AddLump(body, dice, {x, 0.01f, -0.2f}, 0.085f, 0.08f, Paints::foam, Paints::snow);
 }
 
 ModelBuilder TurbineBlade() {
@@ -91,8 +90,8 @@ EntityModel HydroPlantModel() {
     ModelBuilder& body = plant.body;
     Dice dice(17);
     AddDam(body, dice);
-    AddPlungePool(body, dice);
-    constexpr Vec3 hallFoot{0.29f, 0, -0.25f};
+    AddFoam(body, dice);
+    constexpr Vec3 hallFoot{0.26f, 0, -0.2f};
     Walls hall(plant, hallFoot, {0.28f, 0.24f, 0.3f}, Paints::barnRed);
     body.Prism(hallFoot + Vec3{0, 0.24f, 0}, {0.28f, 0.1f, 0.3f}, Paints::signalBlue, Paints::barnRed);
     for (const auto side : {Walls::South, Walls::East})

@@ -19,7 +19,9 @@ using namespace Engine;
 namespace {
 
 // From the camera's left, so that one wall of each house is bright, the other shaded, and shadows fall in plain view.
-constexpr Vec3 sunAngles{46, 28, 0};
+constexpr Vec3 sunAngles{46, 22, 0};
+// Warm and strong, so that shaded walls keep their colour.
+constexpr Color bouncedLight{0.64f, 0.61f, 0.58f};
 
 void AddEffects(SceneObject& camera) {
     camera.AddComponent<Antialiasing>();
@@ -30,7 +32,9 @@ void AddEffects(SceneObject& camera) {
 Light& AddSun() {
     SceneObject& sun = SceneObject::Create("Sun");
     sun.SetLocalEulerAngles(sunAngles);
-    return sun.AddComponent<Light>();
+    auto& light = sun.AddComponent<Light>();
+    light.groundColor = bouncedLight;
+    return light;
 }
 
 void AddBootObject() {
