@@ -19,6 +19,7 @@ struct GalleryTest : testing::TestWithParam<int>, TouchScreen {
         AddWorld();
         AddControls(screen.Card("Controls").Width(330).At(Anchor::left, {24, 0}).Column(12));
         AddShapes(screen.Card("Shapes").Width(470).Corner(Anchor::topRight, 24).Column(12));
+        run.Frames();
         Tap(Middle(screen["Controls/Field"]));
         run.Wait(0.2);
     }
