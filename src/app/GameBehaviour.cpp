@@ -21,6 +21,8 @@
 #include "level/events/EventManager.h"
 #include "level/notifications/OpinionManager.h"
 #include "level/save/SaveDataManager.h"
+#include "online/ads/AdsManager.h"
+#include "online/ads/Geolocation.h"
 #include "presentation/audio/AudioHooks.h"
 #include "presentation/camera/ZoomManager.h"
 #include "presentation/effects/VFXManager.h"
@@ -96,7 +98,16 @@ void GameBehaviour::MakeManagers() {
     modules.breakdowns = Make<CableBreakdownManager>();
 }
 
-void GameBehaviour::AcivatePrivacy() {}
+void GameBehaviour::AcivatePrivacy() {
+    if (!modules.ads) SetupAdsManager();
+}
+
+void GameBehaviour::SetupAdsManager() {
+    AdsManager* ads = modules.ads = Make<AdsManager>();
+    Messenger::AddListener(ads, &AdsManager::OnShowAd);
+    ads->Create(std::make_unique<PrefsWrapper>(), Object().GetOrAddComponent<Geolocation>(), Ads::Init(*ads));
+    ads->OnNextMessage(AdsManager::Dispatch);
+}
 
 void GameBehaviour::OnStart() {
     for (const SceneName scene : {SceneName::AUDIO, SceneName::UI, SceneName::NODE_MAP}) {

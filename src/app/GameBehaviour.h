@@ -34,6 +34,7 @@ private:
     void OnAllScenesLoaded(const NAllScenesLoaded& msg);
     void OnGetModules(QGetModules& query);
     void MakeManagers();
+    void SetupAdsManager();
 
     // A manager that lives as long as the boot component.
     template <class T, class... Args> T* Make(Args&&... args) {

@@ -4,6 +4,7 @@
 #include "content/materials/BoardMaterials.h"
 #include "content/materials/Electricity.h"
 #include "content/scenes/GameScene.h"
+#include "content/scenes/UIScene.h"
 #include "content/sounds/SoundBank.h"
 #include "content/templates/EntityTemplates.h"
 #include "content/templates/MishapTemplates.h"
@@ -17,6 +18,7 @@ void RegisterContent() {
 
     // In no particular order.
     RegisterGameScene();
+    RegisterUIScene();
     RegisterAudioScene();
     RegisterEntityTemplates();
     RegisterMishapTemplates();

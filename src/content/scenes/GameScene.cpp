@@ -4,6 +4,7 @@
 #include "app/GameBehaviour.h"
 #include "app/SceneLoader.h"
 #include "content/effects/Weather.h"
+#include "content/kit/ThemeColors.h"
 #include "content/scenes/CameraRig.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraEffects.h"
@@ -39,7 +40,7 @@ Light& AddSun() {
 
 void AddBootObject() {
     SceneObject& boot = SceneObject::Create("Game");
-    boot.AddComponent<ColorManager>();
+    ApplyTheme(boot.AddComponent<ColorManager>());
     boot.AddComponent<PlexaTimeBehaviour>();
     boot.AddComponent<SceneLoader>();
     boot.AddComponent<AppFocusManager>();

@@ -1,6 +1,7 @@
 #include "play/script/Commands.h"
 
 #include "engine/platform/Screen.h"
+#include "play/script/LevelPlay.h"
 #include "play/script/Script.h"
 #include "play/script/State.h"
 
@@ -96,6 +97,10 @@ constexpr Command commands[] = {
     {"load NAME", [](const Line& l) { l.game.Load(l.Text(0)); }},
     {"load-file PATH", LoadFile},
     {"run SCRIPT", [](const Line& l) { RunScriptFile(l.game, l.Text(0)); }},
+
+    {"play", [](const Line& l) { StartLevel(l.game); }},
+    {"wheel VALUE", [](const Line& l) { TurnWheel(l.game, l.Number(0)); }},
+    {"wait-win SECONDS", [](const Line& l) { WaitForWin(l.game, l.Number(0)); }},
 
     {"wait SECONDS", [](const Line& l) { l.game.Wait(l.Number(0)); }},
     {"wait-until KEY OP VALUE SECONDS", WaitUntil},

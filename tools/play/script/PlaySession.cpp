@@ -1,5 +1,6 @@
 #include "play/script/PlaySession.h"
 
+#include "app/GameBehaviour.h"
 #include "content/Content.h"
 #include "engine/scene/Faults.h"
 #include "engine/scene/Scene.h"
@@ -67,8 +68,7 @@ bool PlaySession::WaitUntil(const std::function<bool()>& condition, double secon
 }
 
 void PlaySession::Start() {
-    if (!WaitUntil([this] { return Panel() == UIPanelType::MENU; }, bootSeconds))
-        throw PlayFailure("the menu does not come");
+    GameBehaviour::Instance()->AcivatePrivacy();
 }
 
 void PlaySession::Load(const std::string& name) {

@@ -1,0 +1,44 @@
+#include "online/ads/Geolocation.h"
+
+#include "engine/platform/Http.h"
+#include "framework/D.h"
+#include "framework/json/JsonValue.h"
+
+namespace Corvane {
+
+IGeolocation& Geolocation::SetURL(std::string address) {
+    url = std::move(address);
+    return *this;
+}
+
+void Geolocation::QueryGeoData(OnError onError, OnSuccess onSuccess) {
+    if (std::exchange(isRequesting, true)) return;
+    Engine::StartRoutine(this, Query(std::move(onError), std::move(onSuccess)));
+}
+
+Routine Geolocation::Query(OnError onError, OnSuccess onSuccess) {
+    HttpResponse response{.status = 0, .error = "No address", .body = {}};
+    if (!url.empty()) {
+        D::Log("Will get GeoInfo from " + url);
+        const HttpRequest request{url};
+        co_await Http::Fetch(request, response);
+    }
+    if (!response.Succeeded() || !HandOver(response.body, onSuccess)) onError();
+    isRequesting = false;
+}
+
+bool Geolocation::HandOver(const std::string& body, const OnSuccess& onSuccess) const {
+    D::Log("Got data: " + body + " from " + url);
+    try {
+        const JsonValue answer = JsonValue::Parse(body);
+        const JsonValue* member = answer.Find("countryCode");
+        const std::string* code = member ? member->As<std::string>() : nullptr;
+        if (!code || code->empty()) return false;
+        onSuccess({*code});
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace Corvane
