@@ -150,6 +150,11 @@ void WireManager::PowerOff(ICircuitEntityBehaviour& entity) {
     }
 }
 
+template <class T>
+std::shared_ptr<T> WireManager::AddCircuitElement(Point coord, Point dir, ICircuitEntityBehaviour& owner) {
+    return circuit->AddElement<T>(coord, coord + dir, &owner);
+}
+
 void WireManager::PowerOnProducer(IProducer& producer) {
     if (!producer.GetCircuitElement()) producer.SetCircuitElement(AddSource(producer));
     producer.ProductionTension()->Reset();
@@ -172,15 +177,13 @@ void WireManager::PowerOnSwedenCons(SwedenBehaviour& sweden) {
 }
 
 std::shared_ptr<Current> WireManager::AddSource(ICircuitEntityBehaviour& entity) {
-    const Point point = entity.Data().VirtualCoord();
     AddGround(entity, diagonal, diagonal);
-    return circuit->AddElement<Current>(point, point + diagonal, &entity);
+    return AddCircuitElement<Current>(entity.Data().VirtualCoord(), diagonal, entity);
 }
 
 std::shared_ptr<ResistorPower> WireManager::AddLoad(ICircuitEntityBehaviour& entity) {
-    const Point point = entity.Data().VirtualCoord();
     AddGround(entity, diagonal, diagonal);
-    auto load = circuit->AddElement<ResistorPower>(point, point + diagonal, &entity);
+    auto load = AddCircuitElement<ResistorPower>(entity.Data().VirtualCoord(), diagonal, entity);
     if (load) load->SetNominalVoltage(loadVoltage);
     return load;
 }
@@ -282,8 +285,7 @@ void WireManager::AddDummySource(ICircuitEntityBehaviour& entity) {
     Messenger::Dispatch(NEntityDisconnectedFromCircuit{.entity = &entity});
     DummyGround dummy;
     if (Has(&entity, EntityType::CONSUMER)) {
-        const Point point = entity.Data().VirtualCoord();
-        dummy.source = circuit->AddElement<Current>(point + sideways, point, &entity);
+        dummy.source = AddCircuitElement<Current>(entity.Data().VirtualCoord() + sideways, -sideways, entity);
         dummy.ground = AddGround(entity, sideways, diagonal);
     } else {
         dummy.ground = AddGround(entity, inPlace, sideways);
@@ -306,8 +308,7 @@ void WireManager::DropDummySource(ICircuitEntityBehaviour& entity) {
 }
 
 std::shared_ptr<Ground> WireManager::AddGround(ICircuitEntityBehaviour& entity, Point offset, Point dir) {
-    const Point post = entity.Data().VirtualCoord() + offset;
-    return circuit->AddElement<Ground>(post, post + dir, &entity);
+    return AddCircuitElement<Ground>(entity.Data().VirtualCoord() + offset, dir, entity);
 }
 
 void WireManager::RemoveGround(const ICircuitEntityBehaviour& entity, Point offset) {

@@ -46,6 +46,7 @@ private:
     void OnLevelUnloading(const NLevelUnloading&);
     void AnnounceChange();
 
+    template <class T> std::shared_ptr<T> AddCircuitElement(Point coord, Point dir, ICircuitEntityBehaviour& owner);
     void PowerOnProducer(IProducer& producer);
     void PowerOnConsumer(IConsumer& consumer);
     void PowerOnSwedenProd(SwedenBehaviour& sweden);

@@ -88,6 +88,12 @@ TEST_F(Power, TheOverlayFollowsSupplyAndBalance) {
     EXPECT_NEAR(Breadth({4, 2}, "PowerCapacity"), 0.1667, close);
 }
 
+TEST_F(Power, ATowerThatRecordsNoLinkStillShowsItsCurrent) {
+    Load(TestLevel().Tower({4, 2}).Plant({2, 2}, 15).House({6, 2}, 15).Line({2, 2}, {6, 2}));
+    ASSERT_EQ(At({4, 2}).GetCircuitElement(), nullptr);
+    EXPECT_NEAR(Breadth({4, 2}, "PowerLine"), 0.1667 / 2, close);
+}
+
 TEST_F(Power, AHouseShowsItsPresentLoadAndNothingForNoDemand) {
     Load(Village(20, 20));
     Switch({6, 2}, false);

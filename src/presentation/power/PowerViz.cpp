@@ -6,8 +6,11 @@
 #include "entities/behaviours/IConsumer.h"
 #include "framework/ResourceManager.h"
 #include "framework/geometry/MeshUtils.h"
+#include "messages/ModuleRefs.h"
 #include "presentation/power/PowerColors.h"
 #include "simulation/CircuitMonitor.h"
+#include "simulation/Simulator.h"
+#include "simulation/circuit/Circuit.h"
 
 namespace Corvane {
 namespace {
@@ -30,6 +33,15 @@ float BySize(const IGameEntityDefinition& record, float small, float large) {
 
 float Fill(float current, float most) {
     return most > 0 ? Clamp01(current / most) : 0;
+}
+
+// A tower whose links were all recorded at their other ends measures nothing, but must not look like a gap in the line.
+float CurrentThrough(const CableBehaviour& tower) {
+    if (tower.GetCircuitElement()) return tower.GetCurrent();
+    float strongest = 0;
+    for (const CircuitElement* link : tower.Modules()->simulator->GetCircuit().GetElements(tower.Data().VirtualCoord()))
+        strongest = std::max(strongest, link->CurrentAbs());
+    return strongest;
 }
 
 }  // namespace
@@ -128,7 +140,7 @@ void PowerViz::UpdateConsumer(const IConsumer& house) {
 }
 
 void PowerViz::UpdateCable(const CableBehaviour& tower) {
-    const float fill = Fill(tower.GetCurrent(), tower.Data().maxCapacity);
+    const float fill = Fill(CurrentThrough(tower), tower.Data().maxCapacity);
     if (!Take({fill, tower.Tension()})) return;
     const Color32 color = PowerAtTension(tower.Tension());
     tile.Paint(TileAtTension(tower.Tension()));
