@@ -60,7 +60,7 @@ void AddCliff(LandModel& land, const Relief& relief, const Brink& left, const Br
     const Color rock = palette.cliff.Shaded(0.92f + 0.2f * relief.Wave(16, left.point, 0.3f));
     land.ground.Quad(a[1], a[0], b[0], b[1], palette.frozen ? palette.patch : palette.wild.Shaded(0.95f));
     land.scenery.Quad(a[2], a[1], b[1], b[2], rock);
-    land.scenery.Quad(a[3], a[2], b[2], b[3], rock.Shaded(0.88f));
+    land.ground.Quad(a[3], a[2], b[2], b[3], rock.Shaded(0.88f));
 }
 
 void AddBeaches(ModelBuilder& ground, const Relief& relief) {

@@ -10,7 +10,7 @@ LandModel LandModel::Build(const LandMap& map) {
     AddGround(land, relief);
     AddWater(land, relief);
     AddRanges(land.scenery, relief);
-    AddScenery(land.scenery, relief);
+    AddScenery(land, relief);
     return land;
 }
 

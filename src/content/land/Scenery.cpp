@@ -12,9 +12,10 @@ constexpr float footing = 0.12f;  // Nothing stands nearer than this to a cliff'
 // are fewer and larger.
 class CellDresser {
 public:
-    CellDresser(ModelBuilder& scenery, const Relief& relief, int x, int y)
-        : scenery(scenery), relief(relief), palette(relief.palette), x(x), y(y), centre(relief.CellCentre(x, y)),
-          remoteness(Ramp(0.6f, 3, relief.fromField(2 * x, 2 * y))), dice(relief.seed + 77, x, y) {}
+    CellDresser(LandModel& land, const Relief& relief, int x, int y)
+        : scenery(land.scenery), ground(land.ground), relief(relief), palette(relief.palette), x(x), y(y),
+          centre(relief.CellCentre(x, y)), remoteness(Ramp(0.6f, 3, relief.fromField(2 * x, 2 * y))),
+          dice(relief.seed + 77, x, y) {}
 
     void Dress() {
         switch (relief.cells(x, y)) {
@@ -76,7 +77,7 @@ private:
     }
 
     void Woods() {
-        Scatter(remoteness > 0.4f ? 2 : 3, [&](Vec3 foot) { Tree(foot); });
+        Scatter(remoteness > 0.15f ? 2 : 3, [&](Vec3 foot) { Tree(foot); });
     }
 
     void Rocks() {
@@ -136,19 +137,19 @@ private:
             bed.Quad(east + side, east + up, west + up, west + side, crop);
             bed.Triangle(east - side, east + up, east + side, crop);
         }
-        scenery.Add(bed, {.position = centre, .yaw = plot.Chance(0.5f) ? 0.f : 90.f});
+        ground.Add(bed, {.position = centre, .yaw = plot.Chance(0.5f) ? 0.f : 90.f});
     }
 
     void Blades(Vec3 foot, float height, Color color) {
         for (const float turn : {0.f, 0.36f, 0.66f})
-            scenery.Cone(foot + OnCircle(turn, 0.05f), 0.04f, height * dice.Between(0.55f, 1), 3, color);
+            ground.Cone(foot + OnCircle(turn, 0.05f), 0.04f, height * dice.Between(0.55f, 1), 3, color);
     }
 
     void Flowers(Vec3 middle) {
         const Color petals = OneOf(palette.flowers);
         for (int flower = 0; flower < 4; ++flower)
-            scenery.Cone(relief.OnGround(middle + Vec3{dice.Spread(0.15f), 0, dice.Spread(0.15f)}) + Vec3{0, 0.02f, 0},
-                         0.036f, 0.025f, 3, petals);
+            ground.Cone(relief.OnGround(middle + Vec3{dice.Spread(0.15f), 0, dice.Spread(0.15f)}) + Vec3{0, 0.02f, 0},
+                        0.036f, 0.025f, 3, petals);
     }
 
     // A little growth at a field's corner, where nothing is ever built.
@@ -173,11 +174,12 @@ private:
         if (offshore < 0.75f) {
             if (dice.Chance(0.3f)) Boulder(spot, dice.Between(0.1f, 0.2f - 0.14f * palette.seaLevel));
         } else if (palette.frozen && relief.Sample(relief.beach, spot) < -0.7f && dice.Chance(0.3f / offshore)) {
-            AddLump(scenery, dice, spot, dice.Between(0.15f, 0.5f), 0.07f, palette.beach, palette.patch);
+            AddLump(ground, dice, spot, dice.Between(0.15f, 0.5f), 0.07f, palette.beach, palette.patch);
         }
     }
 
     ModelBuilder& scenery;
+    ModelBuilder& ground;  // For what is too low for its shadow to be worth drawing.
     const Relief& relief;
     const Palette& palette;
     int x, y;
@@ -188,8 +190,8 @@ private:
 
 }  // namespace
 
-void AddScenery(ModelBuilder& scenery, const Relief& relief) {
-    relief.cells.ForEach([&](int x, int y) { CellDresser(scenery, relief, x, y).Dress(); });
+void AddScenery(LandModel& land, const Relief& relief) {
+    relief.cells.ForEach([&](int x, int y) { CellDresser(land, relief, x, y).Dress(); });
 }
 
 }  // namespace Corvane::Content

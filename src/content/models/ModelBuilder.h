@@ -58,7 +58,7 @@ public:
     void Cylinder(Vec3 foot, float radius, float height, int sides, Color color);
     // Turns a profile, listed from the bottom up, about the vertical.
     void Lathe(Vec3 foot, int sides, std::initializer_list<Ring> profile, float yaw = 0);
-    // An open-ended strut between two points.
+    // An open-ended strut between two points; with two sides it is a flat strip.
     void Beam(Vec3 from, Vec3 to, float thickness, Color color, int sides = 4);
 
     const std::vector<Facet>& Facets() const { return facets; }

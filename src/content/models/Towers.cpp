@@ -62,13 +62,13 @@ EntityModel LatticePylonModel() {
     const std::array storeys = {Storey(0.16f, 0), Storey(0.1f, 0.32f), Storey(0.062f, 0.62f), Storey(0.045f, arm)};
     for (std::size_t corner = 0; corner < 4; ++corner) {
         const std::size_t next = (corner + 1) % 4;
-        pylon.body.Cone(storeys[0][corner], 0.05f, 0.07f, 4, Paints::concrete);
+        pylon.body.Cone(storeys[0][corner], 0.055f, 0.07f, 3, Paints::concrete);
         for (std::size_t level = 1; level < storeys.size(); ++level) {
             const auto &low = storeys[level - 1], &high = storeys[level];
             const Color paint = level == 3 ? Paints::barnRed : Paints::steel;
             pylon.body.Beam(low[corner], high[corner], 0.028f, paint, 3);
-            pylon.body.Beam(low[corner], high[next], 0.016f, paint, 3);
-            if (level == 1) pylon.body.Beam(low[next], high[corner], 0.016f, paint, 3);
+            pylon.body.Beam(low[corner], high[next], 0.017f, paint, 2);
+            if (level == 1) pylon.body.Beam(low[next], high[corner], 0.017f, paint, 2);
         }
         const Vec3 shoulder = storeys.back()[corner];
         pylon.body.Beam(shoulder, {shoulder.x > 0 ? reach : -reach, arm, 0}, 0.026f, Paints::steel, 3);
