@@ -7,6 +7,7 @@
 #include "entities/behaviours/ProducerBehaviour.h"
 #include "level/Level.h"
 #include "level/LevelManager.h"
+#include "messages/CircuitMessages.h"
 #include "messages/ModuleRefs.h"
 #include "simulation/Direction.h"
 #include "simulation/Grid.h"
@@ -30,6 +31,9 @@ void BoardEditor::OnCreate() {
     Messenger::AddListener(this, &BoardEditor::OnSelectedEntity);
     Messenger::AddListener(this, &BoardEditor::OnDeselectedEntity);
     Messenger::AddListener(this, &BoardEditor::OnSpawnedEntity);
+    Messenger::AddListener<NCircuitsUpdated>(this, [this](const NCircuitsUpdated&) {
+        if (powerAdjuster->isOpen) powerAdjuster->UpdateHz();
+    });
 }
 
 void BoardEditor::Begin(ModuleRefs& registry) {

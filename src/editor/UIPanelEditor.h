@@ -17,7 +17,6 @@ public:
     // True while the editor is open, and during the frame in which a play-test's picture is taken.
     static bool inEditor();
 
-    void Init() override { type = UIPanelType::EDITOR; }
     void Show() override;
     // Other panels come and go over the editor; only NewHide closes it.
     void Hide() override {}

@@ -1,5 +1,6 @@
 #include "content/hud/HudParts.h"
 #include "content/hud/HudScreens.h"
+#include "editor/CaptureImage.h"
 #include "framework/Messenger.h"
 #include "ui/panels/GameOverPanel.h"
 #include "ui/panels/MenuButtons.h"
@@ -116,6 +117,7 @@ void BuildPausePanel(SceneObject& screenSpace) {
     panel.levelNumber = heading.Label("LevelNumber").Bold().Tint(theme.gold);
     panel.levelName = heading.Title("LevelName");
     panel.screenshot = card.Picture("Screenshot").Size(175, 140).Hidden();
+    panel.playTestPicture = [] { return CaptureImage::instance()->GetTexture(); };
     panel.levelDescription = card.Paragraph("LevelDescription");
     card.Child("Room").Height(1);
 

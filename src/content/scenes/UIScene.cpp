@@ -1,5 +1,6 @@
 #include "content/scenes/UIScene.h"
 
+#include "content/editor/EditorScreen.h"
 #include "content/hud/HudScreens.h"
 #include "content/kit/DialogScreen.h"
 #include "engine/platform/Resources.h"
@@ -33,6 +34,7 @@ void BuildUIScene() {
     BuildNotificationPanel(screenSpace);
     BuildDefaultPanel(screenSpace);
     BuildInfoPanels(screenSpace);
+    BuildEditorScreen(screenSpace);
 
     BuildEventCardWindow(screenSpace);
     BuildPausePanel(screenSpace);
