@@ -45,7 +45,7 @@ vec4 Waves(vec4 phase) {
 
 // A slow swell in the water's own colour, with thin bright crests where the ripples meet.
 vec3 Ripple(vec3 water) {
-    vec2 p = vec2(vGround.x + vGround.y, vGround.y - vGround.x) * 0.7071;
+    vec2 p = vGround;
     vec4 swell = Waves(p.x * vec4(0.11, -0.17, 0.29, 0.07) + p.y * vec4(0.13, 0.23, -0.09, -0.37) +
                        time * vec4(0.04, 0.05, 0.03, 0.06));
     vec4 ripples = Waves(p.x * vec4(0.21, -0.33, 0.57, -0.71) + p.y * vec4(1.71, 1.37, 0.83, 0.49) +

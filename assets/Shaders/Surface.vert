@@ -38,7 +38,9 @@ void main() {
     gl_Position = viewProjection * world;
     vColor = color * mainColor;
     vUv = uv * uvTransform.xy + uvTransform.zw;
-    vGround = world.xz;
+    // Across the picture and into it, so that ripples lie level for every camera.
+    vec2 away = normalize(vec2(0.0, 1e-4) - toViewer.xz);
+    vGround = vec2(dot(world.xz, vec2(away.y, -away.x)), dot(world.xz, away));
 
 #ifdef GRADIENT
     gl_Position.z = gl_Position.w * 0.999999;

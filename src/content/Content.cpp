@@ -4,21 +4,19 @@
 #include "content/materials/BoardMaterials.h"
 #include "content/materials/Electricity.h"
 #include "content/scenes/GameScene.h"
+#include "content/scenes/NodeMapScene.h"
 #include "content/scenes/UIScene.h"
 #include "content/sounds/SoundBank.h"
 #include "content/templates/EntityTemplates.h"
 #include "content/templates/MishapTemplates.h"
-#include "engine/scene/Scene.h"
 
 namespace Corvane::Content {
 
 void RegisterContent() {
-    // A scene that nothing below fills is empty.
-    for (const char* scene : {"Audio", "UI", "NodeMap"}) Engine::Scenes::Register(scene, [] {});
-
     // In no particular order.
     RegisterGameScene();
     RegisterUIScene();
+    RegisterNodeMapScene();
     RegisterAudioScene();
     RegisterEntityTemplates();
     RegisterMishapTemplates();

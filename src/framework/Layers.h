@@ -11,6 +11,7 @@ inline constexpr int Ground = 8;
 inline constexpr int Entities = 9;
 inline constexpr int Build = 10;
 inline constexpr int Cables = 11;
+inline constexpr int Map = 12;  // The level map, with a camera and a sun of its own.
 
 // An unknown name throws.
 int NameToLayer(std::string_view name);

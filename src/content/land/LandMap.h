@@ -40,8 +40,9 @@ struct LandError : std::runtime_error {
 struct LandMap {
     Climate world = Climate::Meadow;
     std::uint32_t seed = 1;
-    int margin = 0;  // Cells drawn on every side that lie outside the board.
-    int reach = 5;   // About how far land that touches the map's edge runs on beyond it.
+    int margin = 0;      // Cells drawn on every side that lie outside the board.
+    int reach = 5;       // About how far land that touches the map's edge runs on beyond it.
+    bool ownSea = true;  // False for one of several islands: it then has no open sea or skerries around it.
     Raster<Terrain> cells;
 
     // Throws LandError, naming the line at fault.

@@ -8,6 +8,7 @@ LandModel LandModel::Build(const LandMap& map) {
     const Relief relief(map);
     LandModel land;
     AddGround(land, relief);
+    if (map.ownSea) AddOpenSea(land.water, relief);
     AddWater(land, relief);
     AddRanges(land.scenery, relief);
     AddScenery(land, relief);

@@ -18,6 +18,7 @@ struct LandModel {
 };
 
 void AddGround(LandModel& land, const Relief& relief);
+void AddOpenSea(ModelBuilder& water, const Relief& relief);
 void AddWater(LandModel& land, const Relief& relief);
 void AddRanges(ModelBuilder& scenery, const Relief& relief);
 void AddScenery(LandModel& land, const Relief& relief);

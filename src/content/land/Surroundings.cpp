@@ -75,7 +75,7 @@ private:
     Terrain OpenSea(const Outside& cell) const {
         const bool hasRoom = cell.distance > 1.5f && cell.distance < static_cast<float>(map.reach + openWater - 4);
         const float rise = Wave(5, cell, 2.1f);
-        if (!hasRoom || rise < skerryRarity) return Terrain::Sea;
+        if (!map.ownSea || !hasRoom || rise < skerryRarity) return Terrain::Sea;
         return Wave(6, cell, 1.3f) > 0.45f ? Terrain::Woods : Terrain::Rocks;
     }
 

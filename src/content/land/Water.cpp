@@ -82,6 +82,8 @@ void AddShallows(ModelBuilder& water, const Relief& relief) {
     }
 }
 
+}  // namespace
+
 // Behind the land the sea thins out into a haze, until only sky is left.
 void AddOpenSea(ModelBuilder& water, const Relief& relief) {
     constexpr int hazeSteps = 8;
@@ -103,10 +105,7 @@ void AddOpenSea(ModelBuilder& water, const Relief& relief) {
         strip(hazeStart + hazeDepth * float(step) / hazeSteps, hazeStart + hazeDepth * float(step + 1) / hazeSteps);
 }
 
-}  // namespace
-
 void AddWater(LandModel& land, const Relief& relief) {
-    AddOpenSea(land.water, relief);
     AddShallows(land.water, relief);
     AddRivers(land.water, relief);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
+#include "framework/Layers.h"
 #include "presentation/camera/CameraBounds.h"
 #include "presentation/camera/CameraFraming.h"
 #include "ui/camera/TouchCamera.h"
@@ -20,6 +21,7 @@ Camera& BuildCameraRig() {
     eye.SetLocalPosition(eye.Forward() * -75.0f);
     auto& camera = eye.AddComponent<Camera>();
     camera.isMain = true;
+    camera.cullingMask = ~LayerBit(Layers::Map);
     camera.fieldOfView = 12;
     camera.nearClipPlane = 20;
     camera.farClipPlane = 260;

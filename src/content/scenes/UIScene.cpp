@@ -3,6 +3,7 @@
 #include "content/editor/EditorScreen.h"
 #include "content/hud/HudScreens.h"
 #include "content/kit/DialogScreen.h"
+#include "content/menu/MenuScreens.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
@@ -40,6 +41,10 @@ void BuildUIScene() {
     BuildPausePanel(screenSpace);
     BuildGameOverPanel(screenSpace);
     BuildVotePanel(screenSpace);
+
+    BuildNodeMapPanel(screenSpace);
+    BuildLanguagePanel(screenSpace);
+    BuildPrivacyPanel(screenSpace);
 
     BuildModalWindow(screenSpace);
     BuildDialogScreen();

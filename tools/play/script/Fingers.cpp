@@ -8,9 +8,11 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "framework/Layers.h"
 #include "level/LevelManager.h"
 #include "simulation/Grid.h"
 #include "ui/camera/TouchCamera.h"
+#include "ui/input/PointerHandler.h"
 
 #include <fmt/core.h>
 
@@ -52,12 +54,18 @@ Vec2 MiddleOf(const SceneObject& object) {
     return topmost->WorldToScreenPoint(box ? box->WorldBounds().Center() : object.Position());
 }
 
+// The menu's own surface hands taps on to the map behind it.
+const SceneObject* TouchedAt(Vec2 point, const SceneObject& wanted) {
+    const SceneObject* hit = EventSystem::HitAt(point).object;
+    return hit && hit->GetComponent<PointerHandler>() && wanted.layer == Layers::Map ? &wanted : hit;
+}
+
 // Where a finger reaches one of the objects at that path, or else why it does not.
 std::optional<Vec2> Reach(const std::string& path, std::string& why) {
     why = "is not there, or hidden";
     for (const SceneObject* object : ObjectsAt(path)) {
         const Vec2 point = MiddleOf(*object);
-        const SceneObject* hit = EventSystem::HitAt(point).object;
+        const SceneObject* hit = TouchedAt(point, *object);
         if (!IsOnScreen(point))
             why = "is off the screen";
         else if (hit && hit->IsChildOf(*object))

@@ -1,6 +1,5 @@
 #include "play/script/PlaySession.h"
 
-#include "app/GameBehaviour.h"
 #include "content/Content.h"
 #include "engine/scene/Faults.h"
 #include "engine/scene/Scene.h"
@@ -9,11 +8,13 @@
 #include "messages/LevelResponseData.h"
 #include "play/script/Scoreboard.h"
 #include "ui/UIManager.h"
+#include "ui/menu/NodeMapPanel.h"
 
 namespace Corvane::Play {
 namespace {
 
 constexpr double bootSeconds = 5;
+constexpr double splashSeconds = 10;
 // Panels slide in, and the camera flies; a player waits for both.
 constexpr double panelSeconds = 0.6;
 constexpr double cameraSeconds = 1.2;
@@ -68,7 +69,8 @@ bool PlaySession::WaitUntil(const std::function<bool()>& condition, double secon
 }
 
 void PlaySession::Start() {
-    GameBehaviour::Instance()->AcivatePrivacy();
+    if (!WaitUntil(NodeMapPanel::DidLoadMenu, splashSeconds)) throw PlayFailure("the splash does not end");
+    if (Panel() == UIPanelType::PRIVACY) TapUi("PrivacyPanel/Card/Buttons/Accept");
 }
 
 void PlaySession::Load(const std::string& name) {
