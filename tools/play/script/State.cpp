@@ -29,6 +29,23 @@ double Tidy(float value) {
     return std::round(value * 1000.0) / 1000;
 }
 
+// EnumName finds small values only.
+std::string PanelName(UIPanelType panel) {
+    switch (panel) {
+    case UIPanelType::GAME_OVER: return "GAME_OVER";
+    case UIPanelType::MENU: return "MENU";
+    case UIPanelType::MENU_PAUSE: return "MENU_PAUSE";
+    case UIPanelType::MENU_LANGUAGE: return "MENU_LANGUAGE";
+    case UIPanelType::TUTORIAL: return "TUTORIAL";
+    case UIPanelType::SPLASH: return "SPLASH";
+    case UIPanelType::EDITOR: return "EDITOR";
+    case UIPanelType::COMMUNITY: return "COMMUNITY";
+    case UIPanelType::VOTE: return "VOTE";
+    case UIPanelType::PRIVACY: return "PRIVACY";
+    default: return EnumName(panel);
+    }
+}
+
 Json EntityState(const IGameEntityBehaviour& entity) {
     const auto* wired = entity.As<ICircuitEntityBehaviour>();
     Json state{{"x", entity.Data().Coord().x},
@@ -68,7 +85,7 @@ Json GameState(const PlaySession& session) {
     if (level)
         for (const Currency& currency : level->levelData.currencies) stock[EnumName(currency.type)] = currency.Amount();
 
-    return {{"panel", EnumName(session.Panel())},
+    return {{"panel", PanelName(session.Panel())},
             {"level", level ? Json(level->fileName) : Json()},
             {"paused", PlexaTime::paused()},
             {"time", Tidy(seen.time)},
