@@ -9,6 +9,8 @@
 #include "content/sounds/SoundBank.h"
 #include "content/templates/EntityTemplates.h"
 #include "content/templates/MishapTemplates.h"
+#include "content/templates/TutorialTemplates.h"
+#include "engine/scene/Scene.h"
 
 namespace Corvane::Content {
 
@@ -20,6 +22,7 @@ void RegisterContent() {
     RegisterAudioScene();
     RegisterEntityTemplates();
     RegisterMishapTemplates();
+    RegisterTutorialTemplates();
     RegisterEnvironments();
     RegisterBoardMaterials();
     RegisterElectricity();

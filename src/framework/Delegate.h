@@ -49,6 +49,11 @@ public:
     bool Remove(const Engine::Owner* owner) {
         return End(FindLast([&](const DelegateId& held) { return held.owner == owner; }));
     }
+    std::size_t Count() const {
+        std::size_t count = 0;
+        for (const auto& entry : entries) count += entry->lifetime.IsAlive();
+        return count;
+    }
     void Clear() {
         for (const auto& entry : entries) End(entry.get());
     }

@@ -47,6 +47,12 @@ void Messenger::ResetAllListeners() {
     for (const auto& listeners : channels) listeners->nonPersistent.Clear();
 }
 
+std::size_t Messenger::ListenerCount() {
+    std::size_t count = 0;
+    for (const auto& listeners : channels) count += listeners->nonPersistent.Count() + listeners->persistent.Count();
+    return count;
+}
+
 void Messenger::Deliver(Channel channel, void* message, const void* filter) {
     Listeners& listeners = *channels[channel];
     listeners.nonPersistent(message, filter);

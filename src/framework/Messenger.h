@@ -47,6 +47,8 @@ public:
     template <class M> static void RemoveListener(const Engine::Owner* owner) { Remove(ChannelOf<M>(), owner); }
     static void RemoveListeners(const Engine::Owner* owner);
     static void ResetAllListeners();
+    // Of all classes of message together.
+    static std::size_t ListenerCount();
 
     template <class M> static void Dispatch(M&& message, const void* filter = nullptr) {
         using Plain = std::remove_cvref_t<M>;

@@ -57,7 +57,11 @@ std::shared_ptr<Level> Parse(std::string_view text) try {
     JsonReader reader(text);
     CheckNumbers(reader.Root(), "");
     std::shared_ptr<Level> level;
-    ReadJson(reader, reader.Root(), level);
+    try {
+        ReadJson(reader, reader.Root(), level);
+    } catch (const JsonError& failure) {
+        reader.Record(failure);  // After what went wrong further in, which says more.
+    }
     reader.Finish();
     Require(level != nullptr, Unreadable, "The text holds no level");
     return level;

@@ -1,5 +1,7 @@
 #include "support/TestLevel.h"
 
+#include "simulation/Grid.h"
+
 namespace Corvane::Testing {
 namespace {
 
@@ -9,6 +11,25 @@ void AddOffset(ICircuitEntityDefinition& record, Point offset) {
 }
 
 }  // namespace
+
+TestLevel TestLevel::Crowded(int entities) {
+    constexpr int side = 48, spacing = 4;
+    constexpr float demand = 0.2f;
+    TestLevel crowded;
+    crowded.level->grid = std::make_shared<Grid>(side, side, 1, 1, 2, 2);
+    crowded.Plant({0, 0}, std::round(demand * static_cast<float>(entities) / spacing));
+    const auto extend = [&](Point from, Point step) {
+        if (std::ssize(crowded.level->stage) == entities) return;
+        const Point to = from + step;
+        if (to.x % spacing == 0 && to.y % spacing == 0) crowded.House(to, demand);
+        crowded.Line(from, to);
+    };
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; y % spacing == 0 && x < side; ++x) extend({x, y}, Point::right);
+        extend({0, y}, Point::up);
+    }
+    return crowded;
+}
 
 TestLevel& TestLevel::Plant(Point cell, float production) {
     auto& plant = Add<ProducerDefinition>(EntityTypes::HydroPlant, cell);

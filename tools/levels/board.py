@@ -208,15 +208,13 @@ class Board:
             yield line
 
     def stage(self):
-        """The entities in the order in which they are placed. A marked tower sets the size of its whole line."""
+        """The entities in the order in which they are placed. A tower is like the nearest marked one of its line."""
         entities = [entity for entity in self.entities.values() if not entity.is_tower]
         for line in self.lines():
             marked = [tower for tower in line if tower.sign not in STRAIGHT and tower.sign != BEND]
-            if len({tower.type for tower in marked}) > 1:
-                raise SourceError(f"the line through {marked[0].cell} has towers of several sizes")
-            for tower in line:
-                if marked and tower not in marked:
-                    tower.type, tower.members = marked[0].type, dict(marked[0].members)
+            for place, tower in enumerate(line if marked else []):
+                model = min(marked, key=lambda other: abs(line.index(other) - place))
+                tower.type, tower.members = model.type, model.members
             entities += line
         return entities
 

@@ -8,6 +8,7 @@ namespace Corvane::Content {
 void BuildNotificationPanel(SceneObject& screenSpace);
 void BuildDefaultPanel(SceneObject& screenSpace);
 void BuildInfoPanels(SceneObject& screenSpace);
+void BuildTutorialPanel(SceneObject& screenSpace);
 void BuildEventCardWindow(SceneObject& screenSpace);
 void BuildPausePanel(SceneObject& screenSpace);
 void BuildGameOverPanel(SceneObject& screenSpace);

@@ -37,6 +37,7 @@ void BuildUIScene() {
     BuildInfoPanels(screenSpace);
     BuildEditorScreen(screenSpace);
 
+    BuildTutorialPanel(screenSpace);
     BuildEventCardWindow(screenSpace);
     BuildPausePanel(screenSpace);
     BuildGameOverPanel(screenSpace);

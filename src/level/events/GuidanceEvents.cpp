@@ -16,9 +16,9 @@ void AnchoredEvent::PointAt(Point cell) {
     targetCoord = cell;
 }
 
-void AnchoredEvent::PointAt(std::string path) {
+void AnchoredEvent::PointAt(std::string_view path) {
     Anchor = type::GUI;
-    uiHierarchyPath = std::move(path);
+    uiHierarchyPath = path;
 }
 
 // An element counts while it is switched off: the panel that a hint points at may open in the same moment.

@@ -15,7 +15,7 @@ public:
     enum class type { ENTITY, GUI };
 
     void PointAt(Point cell);
-    void PointAt(std::string path);
+    void PointAt(std::string_view path);
 
     // The element at the path, looked up at every call; without a path, the one that was found or set last.
     SceneObject* TargetTransform();

@@ -100,6 +100,9 @@ constexpr Command commands[] = {
 
     {"play", [](const Line& l) { StartLevel(l.game); }},
     {"wheel VALUE", [](const Line& l) { TurnWheel(l.game, l.Number(0)); }},
+    {"tap-line X Y X Y", [](const Line& l) { TapLine(l.game, l.Cell(0), l.Cell(2)); }},
+    {"deselect", [](const Line& l) { Deselect(l.game); }},
+    {"wait-card SECONDS", [](const Line& l) { WaitForCard(l.game, l.Number(0)); }},
     {"wait-win SECONDS", [](const Line& l) { WaitForWin(l.game, l.Number(0)); }},
 
     {"wait SECONDS", [](const Line& l) { l.game.Wait(l.Number(0)); }},

@@ -3,8 +3,10 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/ScrollView.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Time.h"
 #include "engine/scene/Scene.h"
+#include "framework/Layers.h"
 
 namespace Corvane::Play {
 namespace {
@@ -55,14 +57,42 @@ void TurnWheel(PlaySession& game, double value) {
     game.Frames(2);
 }
 
+void TapLine(PlaySession& game, Point from, Point to) {
+    game.TapCell(from);
+    while (from != to) {
+        from += from.x != to.x ? Point(from.x < to.x ? 1 : -1, 0) : Point(0, from.y < to.y ? 1 : -1);
+        game.TapCell(from);
+    }
+}
+
+void Deselect(PlaySession& game) {
+    constexpr Vec2 spots[] = {{0.8f, 0.15f}, {0.25f, 0.15f}, {0.8f, 0.8f}, {0.25f, 0.8f}, {0.5f, 0.25f}};
+    for (const Vec2& spot : spots) {
+        const SceneObject* hit = EventSystem::HitAt(spot * Screen::Size()).object;
+        if (hit && hit->layer == Layers::Ground) return game.Tap(spot * Screen::Size());
+    }
+    throw PlayFailure("there is no bare ground to tap");
+}
+
+bool TapAwayCard(PlaySession& game) {
+    const auto* path = std::ranges::find_if(dismissButtons, [&](const char* each) { return CanPress(game, each); });
+    if (path == std::end(dismissButtons)) return false;
+    game.TapUi(*path);
+    return true;
+}
+
+void WaitForCard(PlaySession& game, double seconds) {
+    constexpr double leavingSeconds = 0.7;
+    if (!game.WaitUntil([&] { return TapAwayCard(game); }, seconds)) throw PlayFailure("no card comes in time");
+    game.Wait(leavingSeconds);
+}
+
 void WaitForWin(PlaySession& game, double seconds) {
     constexpr double glanceSeconds = 0.25;
     const double end = Time::RealTime() + seconds;
     while (!game.WaitUntil([&] { return game.Won(); }, glanceSeconds)) {
         if (Time::RealTime() >= end) throw PlayFailure("the level is not won in time");
-        for (const char* path : dismissButtons) {
-            if (CanPress(game, path)) game.TapUi(path);
-        }
+        TapAwayCard(game);
     }
     // The card springs up.
     game.Wait(2 * glanceSeconds);

@@ -1,0 +1,112 @@
+#include "ui/tutorial/Textbox.h"
+
+#include "engine/platform/Screen.h"
+#include "entities/behaviours/IGameEntityBehaviour.h"
+#include "framework/Messenger.h"
+#include "level/LevelManager.h"
+#include "messages/InputMessages.h"
+#include "messages/ModuleRefs.h"
+#include "messages/UIMessages.h"
+#include "simulation/Grid.h"
+
+namespace Corvane::UI {
+
+namespace {
+
+// The middle of the screen reaches to this share from each edge.
+constexpr float margin = 0.3f;
+constexpr Vec2 boardTargetSize{32};
+// How far the arrow stands out from the bubble, as a share of its size.
+constexpr Vec2 arrowReach{0.2f, 0.3f};
+constexpr float buttonGap = 5;
+constexpr float edgeGap = 8;
+
+// The top of the entity, so that the bubble does not cover what it speaks of.
+SceneObject* TopOf(IGameEntityBehaviour* entity) {
+    if (!entity) return nullptr;
+    return entity->NotificationAnchor() ? entity->NotificationAnchor() : &entity->Object();
+}
+
+void BringIntoView(Vec3 point) {
+    const Grid* grid = Messenger::Ask<QGetModules>().modules->level->GetGrid();
+    if (grid) Messenger::Dispatch(CZoomToCoord{grid->ConvertWorldSpaceToReal(point.x, point.z), CameraZoomLevel::NONE});
+}
+
+}  // namespace
+
+void Textbox::OnCreate() {
+    Messenger::AddListener(this, &Textbox::OnShowTextBox);
+    Messenger::AddListener(this, &Textbox::OnAdvanceTutorial);
+    const auto close = [this](const auto&) { Close(); };
+    Messenger::AddListener<NLevelLoading>(this, close);
+    Messenger::AddListener<NLevelUnloading>(this, close);
+    button->onClick.Add([] {
+        Messenger::Dispatch(NGUIButtonClick{});
+        Messenger::Dispatch(CAdvanceTutorial{});
+    });
+    Close();
+}
+
+void Textbox::OnShowTextBox(const CShowTextBox& msg) {
+    target = {msg.uiElement, TopOf(msg.entity), msg.targetVector};
+    screenOffset = target.Element() ? msg.screenOffset : Vec2{};
+    if (!target.Element()) BringIntoView(target.WorldPoint());
+
+    text->SetText(msg.text);
+    buttonLabel->SetText(msg.buttonLabel);
+    button->Object().SetActive(msg.showButton);
+    ++count;
+    Object().SetActive(true);
+    Canvas::UpdateLayouts();
+    Place();
+}
+
+void Textbox::OnAdvanceTutorial(const CAdvanceTutorial& /*msg*/) {
+    if (--count <= 0) Close();
+}
+
+void Textbox::Close() {
+    count = 0;
+    Object().SetActive(false);
+}
+
+Vec2 Textbox::OpeningSide(Vec2 share) {
+    const auto inwards = [](float at) { return at <= margin ? 1.0f : at > 1 - margin ? -1.0f : 0.0f; };
+    const Vec2 side{inwards(share.x), inwards(share.y)};
+    // In a corner, the edge that the target is nearer to decides.
+    const Vec2 depth = glm::abs(share - 0.5f);
+    if (side.x != 0 && (side.y == 0 || depth.x > depth.y)) return {side.x, 0};
+    return {0, side.y < 0 ? -1 : 1};
+}
+
+void Textbox::Place() {
+    const float scale = scaler->ScaleFactor();
+    const Vec2 screenSize = Screen::Size() / scale;
+    const Vec2 point = target.ScreenPoint() / scale + screenOffset * screenSize.y;
+    const Vec2 side = OpeningSide(point / screenSize);
+    const Vec2 clearance = target.Element() ? (target.Element()->Size() + boardTargetSize) / 2.0f : boardTargetSize;
+    GetRect().SetAnchoredPosition(point + side * clearance);
+
+    arrow->SetAnchoredPosition(-side * arrowReach * arrow->Size());
+    arrow->Object().SetLocalEulerAngles({0, 0, side.y < 0 ? -180 : -90 * side.x});
+    PlaceBubble(side, screenSize);
+}
+
+// The button lies on the far side of a bubble that opens up or down, and below one that opens sideways. Both slide
+// along the arrow's edge as far as it takes to stay on the screen.
+void Textbox::PlaceBubble(Vec2 side, Vec2 screenSize) {
+    RectTransform& buttonRect = button->GetRect();
+    const Vec2 half = square->Size() / 2.0f;
+    const float buttonRoom = button->Object().ActiveSelf() ? buttonGap + buttonRect.Size().y : 0;
+    const bool buttonAbove = side.y > 0;
+    const Vec2 origin = GetRect().AnchoredPosition();
+    const Vec2 lowest = half + Vec2(edgeGap, edgeGap + (buttonAbove ? 0 : buttonRoom)) - origin;
+    const Vec2 highest = screenSize - half - Vec2(edgeGap, edgeGap + (buttonAbove ? buttonRoom : 0)) - origin;
+    const Vec2 middle = glm::min(glm::max(side * half, lowest), highest);
+
+    square->SetAnchoredPosition(middle);
+    const float toButton = half.y + buttonGap + buttonRect.Size().y / 2;
+    buttonRect.SetAnchoredPosition(middle + Vec2(0, buttonAbove ? toButton : -toButton));
+}
+
+}  // namespace Corvane::UI
