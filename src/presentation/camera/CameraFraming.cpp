@@ -19,7 +19,7 @@ constexpr float freeBelow = 0.62f;
 constexpr float sideMargin = 0.42f;
 
 // An entity with the icon that may float over it.
-constexpr Vec3 entityTop{0, 1.4f, 0};
+constexpr Vec3 entityTop{0, 1.9f, 0};
 
 }  // namespace
 
