@@ -13,6 +13,8 @@ namespace Corvane::Testing {
 // The whole game with a test's own level on the board. Derive a fixture from it.
 class TestBoard {
 public:
+    TestBoard() { game.Start(); }
+
     // Loads the level and lets the game clock run until the currents have settled.
     void Load(const TestLevel& level) {
         if (!game.LoadText(level.Text())) throw Play::PlayFailure("the level is refused: " + log.problems);

@@ -15,7 +15,6 @@ namespace {
 
 constexpr float towerScale = 1.35f;
 constexpr float towerYaw = 60;
-constexpr float buildingScale = 1.15f;
 constexpr float rotorDegreesPerSecond = 110;
 constexpr float hazeStart = 2;
 
@@ -23,6 +22,11 @@ const EntityModel& ModelOf(Atlas::Model model) {
     auto& made = PerRun<std::map<Atlas::Model, EntityModel>>();
     if (!made.contains(model)) made[model] = model();
     return made[model];
+}
+
+float ScaleOf(Atlas::Model model) {
+    if (model == SolarPlantModel) return 0.6f;
+    return model == WindPlantModel ? 1.4f : 1.15f;
 }
 
 // Nothing of a land's water reaches beyond the horizon, and what comes near it fades into the sea's own colour.
@@ -35,6 +39,7 @@ ModelBuilder Hazy(const ModelBuilder& model) {
     return hazy;
 }
 
+// Without the ice floes and rocks that would hang in the sky.
 ModelBuilder BeforeHorizon(const ModelBuilder& model) {
     ModelBuilder kept;
     for (const Facet& facet : model.Facets()) {
@@ -49,8 +54,9 @@ void AddIsland(SceneObject& ground, const Atlas::Island& island) {
     const auto model = [shaped, land = island.land]() -> const LandModel& {
         return *shaped ? **shaped : shaped->emplace(LandModel::Build(land));
     };
-    LazyMeshRenderer::Attach(object.AddChild("Turf"), [model] { return Bake(model().ground); }).shadowCastingMode =
-        ShadowCastingMode::Off;
+    LazyMeshRenderer::Attach(object.AddChild("Turf"), [model] {
+        return Bake(BeforeHorizon(model().ground));
+    }).shadowCastingMode = ShadowCastingMode::Off;
     LazyMeshRenderer::Attach(object.AddChild("Scenery"), [model] { return Bake(BeforeHorizon(model().scenery)); });
     LazyMeshRenderer::Attach(
         object.AddChild("Water"), [model] { return Bake(Hazy(model().water)); }, Material::Water());
@@ -60,8 +66,10 @@ MeshPtr SeaMesh() {
     constexpr float step = 3, nearEdge = -12;
     const auto colorAt = [](Vec3 point) {
         const Color sea = AcrossWorlds(point.x, [](std::size_t world) { return PaletteOf(Climate(world)).sea; });
-        const Color sky = AcrossWorlds(point.x, [](std::size_t world) { return WorldLooks()[world].skyBottom; });
-        return Lerp(sea, sky, 0.5f * std::pow(InverseLerp(hazeStart, Atlas::horizon, point.z), 2.0f));
+        const Color sky = AcrossWorlds(point.x, [](std::size_t world) {
+            return Lerp(WorldLooks()[world].skyBottom, WorldLooks()[world].skyTop, 0.45f);
+        });
+        return Lerp(sea, sky, 0.6f * std::pow(InverseLerp(hazeStart, Atlas::horizon, point.z), 2.0f));
     };
     const std::array depths{nearEdge, hazeStart, 3.5f, 5.0f, 6.0f, Atlas::horizon};
     ModelBuilder sea;
@@ -133,7 +141,7 @@ SceneObject& AddLandscape(MapLife& life, const Atlas& atlas) {
 MeshRenderer& AddBuilding(SceneObject& ground, const Atlas::Building& building, MapLife& life) {
     const Atlas::Model model = building.model;
     SceneObject& object = ground.AddChild("Building", building.place);
-    object.SetLocalScale(Vec3{model == WindPlantModel ? 1.2f * buildingScale : buildingScale});
+    object.SetLocalScale(Vec3{ScaleOf(model)});
     // A dam lies across its river; all else shows the player a corner, as on the board.
     Dice dice(1, RoundToInt(building.place.x), RoundToInt(building.place.z));
     if (model != HydroPlantModel) object.SetLocalEulerAngles({0, dice.Between(22, 42), 0});

@@ -57,26 +57,32 @@ MeshPtr HazeMesh() {
     return Bake(haze);
 }
 
-// Summits with a sunny and a shady side. They grow from world to world, and `depth` says how little of them the
-// haze hides.
-MeshPtr RangeMesh(std::uint32_t seed, float pace, float tallest, float depth) {
+// Summits with a sunny and a shady side, which grow from world to world.
+MeshPtr RangeMesh(std::uint32_t seed, float pace, float tallest) {
     Dice dice(seed);
     ModelBuilder range;
     for (float x = west; x < east * pace + Atlas::worldWidth; x += dice.Between(1.4f, 3.8f)) {
-        const float seenFrom = x / pace;
-        const float growth = Lerp(0.6f, 1.15f, seenFrom / (3 * Atlas::worldWidth));
+        const float growth = Lerp(0.85f, 1.1f, x / pace / (3 * Atlas::worldWidth));
         const float height = tallest * growth * dice.Between(0.55f, 1) * (0.3f + Noise(seed, x / 6, 0));
         const float reach = height * dice.Between(1.5f, 2.2f);
-        const Color haze = SkyBottom(seenFrom), rock = SkyTop(seenFrom).Shaded(0.86f);
         const Vec3 top{x, height, 0}, foot{x + reach * dice.Between(0.05f, 0.3f), -0.05f, 0};
-        const auto side = [&](Vec3 a, Vec3 b, float shade) {
-            const Color low = Lerp(haze, rock, depth * 0.55f), high = Lerp(haze, rock, depth * shade);
-            range.Add(Facet{{a, top, b}, {low, high, low}});
+        const auto side = [&](Vec3 a, Vec3 b, Color high) {
+            range.Add(Facet{{a, top, b}, {Color::White(), high, Color::White()}});
         };
-        side({x - reach, foot.y, 0}, foot, 0.8f);
-        side(foot, {x + reach, foot.y, 0}, 1.2f);
+        side({x - reach, foot.y, 0}, foot, Color::Hex(0xEEF2F8));
+        side(foot, {x + reach, foot.y, 0}, Color::Hex(0xC4D0E4));
     }
     return Bake(range);
+}
+
+// It takes its colour from the sky of the world in view; `clearness` says how little of it the haze hides.
+void AddRange(MapLife& life, SkyOrder order, float pace, float tallest, float clearness) {
+    const MaterialPtr material = Material::Transparent(Color::White(), order);
+    const auto mesh = [=] { return RangeMesh(order, pace, tallest); };
+    LazyMeshRenderer::Attach(AddDistantLayer(life, "Range", pace), mesh, material);
+    life.onFrame.Add([&life, material, clearness] {
+        material->SetColor("_Color", Lerp(SkyBottom(life.CameraX()), SkyTop(life.CameraX()).Shaded(0.9f), clearness));
+    });
 }
 
 void AddClouds(MapLife& life) {
@@ -86,7 +92,7 @@ void AddClouds(MapLife& life) {
     Dice dice(3);
     for (float x = -3 * spacing; x < east * pace; x += spacing) {
         // The upper ones are passed on the way down from the splash.
-        for (const float height : {dice.Between(1.0f, 2.5f), dice.Between(4.5f, 8), dice.Between(9.5f, 14)}) {
+        for (const float height : {dice.Between(0.9f, 1.75f), dice.Between(4.5f, 8), dice.Between(9.5f, 14)}) {
             const Vec2 place{x + dice.Spread(2.2f), height};
             const float width = dice.Between(1.8f, 3.2f) * (1 + height / 20);
             SpriteRenderer& cloud = AddDrawing(layer, "MapCloud", place, width, 0);
@@ -102,12 +108,14 @@ void AddClouds(MapLife& life) {
 // The name of the world in view. It stays in the middle of the screen, and fades out over the straits.
 void AddWorldNames(MapLife& life) {
     constexpr float height = MapView::halfHeight - 0.95f;
+    constexpr float toolsWidth = 5.75f;  // What the menu's buttons take of the top edge.
     for (float middle = Atlas::worldWidth / 2; const WorldLook& world : WorldLooks()) {
         auto& name = life.scenery->AddChild("WorldName").AddComponent<WorldText>(0.62f);
         name.Object().AddComponent<LocalizedRichText>(world.nameText);
         const Color color = world.skyTop.g > 0.6f ? theme.ink : theme.paper;
         life.onFrame.Add(&name, [&life, &name, middle, color] {
             const float fromStrait = Atlas::worldWidth / 2 - std::abs(life.CameraX() - middle);
+            name.maxWidth = std::max(2 * (life.camera->Aspect() * MapView::halfHeight - toolsWidth), 1.0f);
             name.color = color.WithAlpha(Ramp(0, 2.5f, fromStrait));
             name.Object().SetLocalPosition({life.CameraX(), height, MapView::markerDepth});
         });
@@ -118,14 +126,9 @@ void AddWorldNames(MapLife& life) {
 }  // namespace
 
 void AddSky(MapLife& life) {
-    const auto add = [&](std::string name, float pace, int order, LazyMeshRenderer::Source source) {
-        LazyMeshRenderer::Attach(AddDistantLayer(life, std::move(name), pace), std::move(source),
-                                 Material::Transparent(Color::White(), order));
-    };
-    constexpr float farPace = 0.3f, nearPace = 0.55f;
-    add("Haze", 1, Haze, HazeMesh);
-    add("FarRange", farPace, FarRange, [] { return RangeMesh(7, farPace, 2.2f, 0.4f); });
-    add("NearRange", nearPace, NearRange, [] { return RangeMesh(12, nearPace, 1.1f, 0.7f); });
+    LazyMeshRenderer::Attach(AddDistantLayer(life, "Haze", 1), HazeMesh, Material::Transparent(Color::White(), Haze));
+    AddRange(life, FarRange, 0.3f, 1.65f, 0.25f);
+    AddRange(life, NearRange, 0.55f, 0.95f, 0.5f);
     AddClouds(life);
     AddWorldNames(life);
 }

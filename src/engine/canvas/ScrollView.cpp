@@ -38,6 +38,7 @@ void ScrollView::SetNormalizedPosition(Axis axis, float position) {
 void ScrollView::OnBeginDrag(PointerEventData& data) {
     const auto point = content->Parent()->ScreenToLocal(data.pressPosition, data.pressHit.camera);
     dragging = point.has_value();
+    finger = data.pointerId;
     grabPoint = point.value_or(Vec2{});
     grabbedPosition = content->AnchoredPosition();
 }
@@ -45,7 +46,7 @@ void ScrollView::OnBeginDrag(PointerEventData& data) {
 void ScrollView::OnDrag(PointerEventData& data) {
     const RectTransform& viewport = *content->Parent();
     const auto point = viewport.ScreenToLocal(data.position, data.pressHit.camera);
-    if (!dragging || !point) return;
+    if (!dragging || data.pointerId != finger || !point) return;
 
     Vec2 place = content->AnchoredPosition();
     for (const Axis axis : {Horizontal, Vertical}) {

@@ -23,7 +23,7 @@ public:
     void OnPotentialDrag(PointerEventData& /*data*/) override { StopMovement(); }
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
-    void OnEndDrag(PointerEventData& /*data*/) override { dragging = false; }
+    void OnEndDrag(PointerEventData& data) override { dragging = dragging && data.pointerId != finger; }
 
     Ref<RectTransform> content;
     bool horizontal = false;
@@ -53,6 +53,7 @@ private:
     float Glide(Axis axis, float position);
 
     bool dragging = false;
+    int finger = 0;  // Of several, the last to begin a drag has the content.
     Vec2 grabPoint;
     Vec2 grabbedPosition;
     Vec2 velocity;

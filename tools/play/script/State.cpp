@@ -1,6 +1,8 @@
 #include "play/script/State.h"
 
 #include "engine/platform/Dialogs.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "entities/EntityManager.h"
 #include "entities/EntitySelector.h"
 #include "entities/behaviours/CableBehaviour.h"
@@ -15,6 +17,9 @@
 #include "play/script/Scoreboard.h"
 #include "simulation/HzMonitor.h"
 #include "ui/camera/TouchCamera.h"
+#include "ui/map/NodeButtonBehaviour.h"
+#include "ui/map/NodeGateBehaviour.h"
+#include "ui/map/NodeMap.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -75,6 +80,18 @@ Json EntityState(const IGameEntityBehaviour& entity) {
     return state;
 }
 
+Json MapState() {
+    const auto* map = Scenes::FindComponent<NodeMap>();
+    if (!map) return {};
+    const auto nodes = map->Object().GetComponentsInChildren<NodeButtonBehaviour>();
+    const auto gates = map->Object().GetComponentsInChildren<NodeGateBehaviour>();
+    const auto closed = std::ranges::count(nodes, NodeState::Closed, &NodeButtonBehaviour::State);
+    return {{"x", Tidy(map->cam->Object().LocalPosition().x)},
+            {"locked", map->InputLocked()},
+            {"openLevels", std::ssize(nodes) - closed},
+            {"fullGates", std::ranges::count_if(gates, &NodeGateBehaviour::IsComplete)}};
+}
+
 Json GameState(const PlaySession& session) {
     const ModuleRefs& modules = session.Modules();
     const Scoreboard& seen = session.Seen();
@@ -98,6 +115,7 @@ Json GameState(const PlaySession& session) {
             {"alert", alert ? Json(alert->message) : Json()},
             {"stock", stock},
             {"camera", {{"x", Tidy(camera.x)}, {"z", Tidy(camera.z)}, {"zoom", Tidy(modules.touchCamera->CamZoom())}}},
+            {"map", MapState()},
             {"quitting", session.App().IsQuitting()}};
 }
 
