@@ -9,7 +9,7 @@
 namespace Corvane::Content {
 namespace {
 
-constexpr float bubbleWidth = 300;
+constexpr float bubbleWidth = 360;
 constexpr float handSize = 60;
 constexpr Vec2 fingertip{25.0f / 64, 60.0f / 64};
 constexpr float ringSize = 46;
@@ -29,7 +29,7 @@ void Pose(SceneObject& part, Vec2 position, float scale, float alpha) {
 // The hand comes in from beside its target, so that the target stays in view, presses, and a ring spreads.
 void PoseTap(SceneObject& marker, float t) {
     const float away = 1 - During(0.1f, 0.35f, t) + During(0.55f, 0.9f, t);
-    Pose(*marker.Find("Hand"), Vec2(12, -14) * away, 0.9f + 0.15f * away, 1);
+    Pose(*marker.Find("Hand"), Vec2(5, -11) * away, 0.9f + 0.15f * away, 1);
     const float spread = During(0.35f, 0.95f, t, Ease::OutCubic);
     Pose(*marker.Find("Ring"), {}, 0.3f + spread, spread > 0 ? 1 - spread * spread : 0);
 }

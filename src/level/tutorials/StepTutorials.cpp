@@ -104,16 +104,17 @@ void Tutorial05::Step3() {
 
 void Tutorial05::Step4() {
     BeginStep();
-    // The build buttons make way for the panel of whatever is selected.
-    Messenger::Dispatch(CDeselectEntity{});
     Give(CurrencyType::TRANSMISSION_TOWER_MEDIUM);
     ShowText(mediumTowerText, mediumButton);
-    On<CAdvanceTutorial>([this] { Step5(); });
+    // The player may be ahead of the lesson by now.
+    On<CAdvanceTutorial>([this] {
+        if (!Cable()) return Step8();
+        if (CurrencyTypeExtensions::IsMedium(Cable()->Data().Type())) return Step9();
+        IsSelected(cableCoord) ? Step6() : Step5();
+    });
 }
 
 void Tutorial05::Step5() {
-    if (!Cable()) return Step8();
-    if (!CurrencyTypeExtensions::IsSmall(Cable()->Data().Type())) return Step9();
     BeginStep();
     ShowTap(cableCoord);
     On<NSelectedEntity>([this](const NSelectedEntity& msg) {
