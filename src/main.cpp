@@ -3,6 +3,7 @@
 #include "engine/host/desktop/DesktopHost.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
+#include "online/backend/PlexaServeSettings.h"
 
 #include <CLI/CLI.hpp>
 
@@ -18,6 +19,7 @@ struct Options {
     Engine::RunOptions run;
     glm::ivec2 windowSize{1280, 720};
     bool fullscreen = false;
+    std::string server;
 };
 
 glm::ivec2 ParseSize(const std::string& text) {
@@ -39,6 +41,8 @@ void Describe(CLI::App& command, Options& options) {
     command.add_option("--data-dir", options.run.dataFolder, "Where progress and settings are kept")->type_name("DIR");
     command.add_option("--device", options.run.deviceModel, "Choose effects and resolution as on that device")
         ->type_name("MODEL");
+    command.add_option("--server", options.server, "Use that community server, and not the game's own")
+        ->type_name("URL");
 }
 
 void Play(Options options) {
@@ -49,6 +53,7 @@ void Play(Options options) {
     options.run.seed = std::random_device()();
 
     Application application(host, options.run);
+    if (!options.server.empty()) Plexa::Serve::PlexaServeSettings::instance().SetServer(options.server);
     Corvane::Content::RegisterContent();
     Scenes::Load("Game");
     while (!application.IsQuitting()) application.RunFrame();

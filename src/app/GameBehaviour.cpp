@@ -1,5 +1,6 @@
 #include "app/GameBehaviour.h"
 
+#include "app/BackendConnection.h"
 #include "app/SceneLoader.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
@@ -99,7 +100,9 @@ void GameBehaviour::MakeManagers() {
 }
 
 void GameBehaviour::AcivatePrivacy() {
-    if (!modules.ads) SetupAdsManager();
+    if (modules.ads) return;
+    Make<BackendConnection>();
+    SetupAdsManager();
 }
 
 void GameBehaviour::SetupAdsManager() {

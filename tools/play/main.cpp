@@ -30,6 +30,8 @@ void Describe(CLI::App& command, PlayOptions& options, std::string& script) {
     command.add_option("--seed", options.seed, "The seed of all chance (1)");
     command.add_option("--device", options.device, "Choose effects and resolution as on that device")
         ->type_name("MODEL");
+    command.add_option("--server", options.server, "Use that community server, and not the game's own")
+        ->type_name("URL");
     command.add_option("--locale", options.locale, "The device's language, such as de (en)");
 }
 

@@ -2,6 +2,7 @@
 #include "content/hud/HudScreens.h"
 #include "editor/CaptureImage.h"
 #include "framework/Messenger.h"
+#include "online/LevelServer.h"
 #include "ui/panels/GameOverPanel.h"
 #include "ui/panels/MenuButtons.h"
 #include "ui/panels/ModalWindow.h"
@@ -169,6 +170,7 @@ void BuildVotePanel(SceneObject& screenSpace) {
     const Ui screen = Ui::Screen(screenSpace, "VotePanel");
     auto& panel = screen.Add<VotePanel>();
     panel.type = UIPanelType::VOTE;
+    panel.onVote.Add(LevelServer::SendVote);
     const Ui card = AddCard(screen);
     card.Disc("Emblem", theme.gold, 56).Icon("Icon", "IconCommunity", 34).Tint(theme.ink);
     card.Title("Title", voteQuestion).FontSize(24);

@@ -2,6 +2,7 @@
 
 #include "app/AppFocusManager.h"
 #include "app/GameBehaviour.h"
+#include "app/SaveWarning.h"
 #include "app/SceneLoader.h"
 #include "content/effects/Weather.h"
 #include "content/kit/ThemeColors.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "framework/ColorManager.h"
 #include "framework/PlexaTime.h"
+#include "online/LevelServer.h"
 
 namespace Corvane::Content {
 
@@ -44,6 +46,8 @@ void AddBootObject() {
     boot.AddComponent<PlexaTimeBehaviour>();
     boot.AddComponent<SceneLoader>();
     boot.AddComponent<AppFocusManager>();
+    boot.AddComponent<SaveWarning>();
+    boot.AddComponent<LevelServer>();
     boot.AddComponent<GameBehaviour>();
 }
 

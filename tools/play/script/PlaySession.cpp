@@ -6,6 +6,7 @@
 #include "level/LevelManager.h"
 #include "messages/InputMessages.h"
 #include "messages/LevelResponseData.h"
+#include "online/backend/PlexaServeSettings.h"
 #include "play/script/Scoreboard.h"
 #include "ui/UIManager.h"
 #include "ui/menu/NodeMapPanel.h"
@@ -37,6 +38,7 @@ void PlaySession::Boot() {
     scoreboard = std::make_unique<Scoreboard>();
     Content::RegisterContent();
     if (options.beforeBoot) options.beforeBoot();
+    if (!options.server.empty()) Plexa::Serve::PlexaServeSettings::instance().SetServer(options.server);
     Scenes::Load("Game");
     if (!WaitUntil([this] { return scoreboard->modules != nullptr; }, bootSeconds))
         throw PlayFailure("the game does not finish starting");

@@ -1,0 +1,22 @@
+#pragma once
+
+// The ids of what the community's dialogs and screens say.
+namespace Corvane::OnlineText {
+
+enum Id {
+    ok = 2600,
+    yes,
+    no,
+    retry,
+    uploadFailedTitle,
+    uploadFailedQuestion,
+    offlineTitle,
+    offlineMessage,
+    serverError,
+    copiedTitle,
+    copiedMessage,
+    shareCard,
+    shareUpload,
+};
+
+}  // namespace Corvane::OnlineText

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace Corvane::Server {
+
+struct ServerOptions {
+    std::filesystem::path dataFolder{};
+    std::string host = "127.0.0.1";
+    int port = 0;             // 0 takes any free one.
+    std::string publicUrl{};  // Where players reach it, when that is not its own address.
+    std::string country = "NO";
+};
+
+// The community server on the web. It answers on threads of its own from its making to its end, in plain HTTP.
+class CommunityServer {
+public:
+    // Throws when the port or the database cannot be opened.
+    explicit CommunityServer(const ServerOptions& options);
+    ~CommunityServer();
+
+    // The endpoint as players are to call it, ending in a slash.
+    const std::string& Url() const;
+
+private:
+    class Site;
+    std::unique_ptr<Site> site;
+};
+
+}  // namespace Corvane::Server

@@ -1,0 +1,133 @@
+#include "server/CommunityStore.h"
+
+#include "engine/platform/Crypto.h"
+
+namespace Corvane::Server {
+
+using namespace Engine::Crypto;
+
+namespace {
+
+constexpr std::size_t secretBytes = 32;
+constexpr std::size_t hashBytes = 10;
+
+// Texts and pictures have a table of their own, so that the lists read only short rows. Ids rise with the date.
+constexpr const char* schema = R"(
+    CREATE TABLE IF NOT EXISTS devices (id INTEGER PRIMARY KEY, digest BLOB NOT NULL UNIQUE);
+    CREATE TABLE IF NOT EXISTS sessions (
+        digest BLOB PRIMARY KEY, token_digest BLOB NOT NULL, device INTEGER, expires INTEGER NOT NULL) WITHOUT ROWID;
+    CREATE INDEX IF NOT EXISTS sessions_by_expiry ON sessions (expires);
+    CREATE TABLE IF NOT EXISTS levels (
+        id INTEGER PRIMARY KEY, hash TEXT NOT NULL UNIQUE, device INTEGER NOT NULL, author TEXT NOT NULL,
+        created INTEGER NOT NULL, rating INTEGER NOT NULL DEFAULT 0, votes INTEGER NOT NULL DEFAULT 0);
+    CREATE INDEX IF NOT EXISTS levels_by_rating ON levels (rating, votes);
+    CREATE INDEX IF NOT EXISTS levels_by_device ON levels (device);
+    CREATE TABLE IF NOT EXISTS contents (id INTEGER PRIMARY KEY, text BLOB NOT NULL, preview BLOB NOT NULL);
+    CREATE TABLE IF NOT EXISTS votes (
+        level INTEGER NOT NULL, device INTEGER NOT NULL, up INTEGER NOT NULL, PRIMARY KEY (level, device)) WITHOUT ROWID;
+)";
+
+std::vector<CommunityStore::Listing> Listings(Rows rows) {
+    std::vector<CommunityStore::Listing> listings;
+    while (rows.Next())
+        listings.push_back({rows.Bytes(0), rows.Bytes(1), rows.Number(2), rows.Number(3), rows.Number(4)});
+    return listings;
+}
+
+std::optional<std::string> FirstBytes(Rows rows) {
+    return rows.Next() ? std::optional(rows.Bytes(0)) : std::nullopt;
+}
+
+std::optional<std::int64_t> FirstNumber(Rows rows) {
+    return rows.Next() ? rows.OptionalNumber(0) : std::nullopt;
+}
+
+}  // namespace
+
+CommunityStore::CommunityStore(const std::filesystem::path& file) : database(file, schema) {}
+
+CommunityStore::Credentials CommunityStore::OpenSession(std::string_view deviceId, std::int64_t now) {
+    Credentials granted{Hex(RandomBytes(secretBytes)), Hex(RandomBytes(secretBytes))};
+    Transact([&] {
+        database.Execute("DELETE FROM sessions WHERE expires <= ?", now);
+        const auto device = deviceId.empty() ? std::nullopt : std::optional(KeyOfDevice(deviceId));
+        database.Execute("INSERT INTO sessions VALUES (?, ?, ?, ?)", Blob{Digest(granted.sessionId)},
+                         Blob{Digest(granted.token)}, device, now + sessionSeconds);
+    });
+    return granted;
+}
+
+CommunityStore::DeviceKey CommunityStore::KeyOfDevice(std::string_view deviceId) {
+    const std::string digest = Digest(deviceId);
+    database.Execute("INSERT OR IGNORE INTO devices (digest) VALUES (?)", Blob{digest});
+    return FirstNumber(database.Query("SELECT id FROM devices WHERE digest = ?", Blob{digest})).value();
+}
+
+std::optional<CommunityStore::Session> CommunityStore::FindSession(const Credentials& credentials, std::int64_t now) {
+    Rows rows = database.Query("SELECT device FROM sessions WHERE digest = ? AND token_digest = ? AND expires > ?",
+                               Blob{Digest(credentials.sessionId)}, Blob{Digest(credentials.token)}, now);
+    return rows.Next() ? std::optional(Session{rows.OptionalNumber(0)}) : std::nullopt;
+}
+
+std::string CommunityStore::AddLevel(DeviceKey device, const Upload& upload, std::int64_t now) {
+    std::string hash = Hex(Digest(upload.text).substr(0, hashBytes));
+    if (FindLevel(hash)) return hash;
+    Transact([&] {
+        database.Execute("INSERT INTO levels (hash, device, author, created) VALUES (?, ?, ?, ?)", hash, device,
+                         upload.author, now);
+        database.Execute("INSERT INTO contents VALUES (?, ?, ?)", database.LastInsertedId(), Blob{upload.text},
+                         Blob{upload.preview});
+    });
+    return hash;
+}
+
+bool CommunityStore::Vote(DeviceKey device, std::string_view hash, bool up) {
+    const std::optional<std::int64_t> level = FirstNumber(database.Query("SELECT id FROM levels WHERE hash = ?", hash));
+    if (!level) return false;
+    Transact([&] {
+        database.Execute("INSERT OR REPLACE INTO votes VALUES (?, ?, ?)", *level, device, std::int64_t{up});
+        database.Execute("UPDATE levels SET (rating, votes) = "
+                         "(SELECT round(100 * avg(up)), count(*) FROM votes WHERE level = ?1) WHERE id = ?1",
+                         *level);
+    });
+    return true;
+}
+
+std::optional<CommunityStore::Listing> CommunityStore::FindLevel(std::string_view hash) {
+    const std::vector<Listing> found =
+        Listings(database.Query("SELECT hash, author, rating, votes, created FROM levels WHERE hash = ?", hash));
+    return found.empty() ? std::nullopt : std::optional(found.front());
+}
+
+std::optional<std::string> CommunityStore::LevelText(std::string_view hash) {
+    return FirstBytes(database.Query("SELECT text FROM levels JOIN contents USING (id) WHERE hash = ?", hash));
+}
+
+std::optional<std::string> CommunityStore::Preview(std::string_view hash) {
+    return FirstBytes(database.Query("SELECT preview FROM levels JOIN contents USING (id) WHERE hash = ?", hash));
+}
+
+std::optional<std::string> CommunityStore::RandomHash() {
+    return FirstBytes(
+        database.Query("SELECT hash FROM levels "
+                       "WHERE id > (SELECT abs(random() % (SELECT max(id) FROM levels))) ORDER BY id LIMIT 1"));
+}
+
+std::vector<CommunityStore::Listing> CommunityStore::Top() {
+    return Listings(database.Query(
+        "SELECT hash, author, rating, votes, created FROM levels ORDER BY rating DESC, votes DESC, id DESC LIMIT ?",
+        listLength));
+}
+
+std::vector<CommunityStore::Listing> CommunityStore::Newest() {
+    return Listings(
+        database.Query("SELECT hash, author, rating, votes, created FROM levels ORDER BY id DESC LIMIT ?", listLength));
+}
+
+std::vector<CommunityStore::Listing> CommunityStore::NewestOf(DeviceKey device) {
+    return Listings(database.Query(
+        "SELECT hash, author, rating, votes, created FROM levels WHERE device = ? ORDER BY id DESC LIMIT ?", device,
+        listLength));
+}
+
+}  // namespace Corvane::Server

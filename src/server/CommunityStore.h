@@ -1,0 +1,66 @@
+#pragma once
+
+#include "server/Database.h"
+
+#include <vector>
+
+namespace Corvane::Server {
+
+// Everything that the community server remembers: sessions, levels and votes. Session ids, tokens and device ids are
+// kept as digests only, so that a stolen file lets nobody act as a player. Times are seconds since 1970.
+class CommunityStore {
+public:
+    using DeviceKey = std::int64_t;
+
+    static constexpr std::int64_t sessionSeconds = 24 * 60 * 60;
+    static constexpr std::int64_t listLength = 20;
+
+    struct Credentials {
+        std::string sessionId;
+        std::string token;
+    };
+    struct Session {
+        std::optional<DeviceKey> device;
+    };
+    struct Listing {
+        std::string hash;
+        std::string author;
+        std::int64_t rating;  // The share of up votes, in percent.
+        std::int64_t votes;
+        std::int64_t created;
+    };
+    struct Upload {
+        std::string_view text;
+        std::string_view preview;
+        std::string_view author;
+    };
+
+    explicit CommunityStore(const std::filesystem::path& file);
+
+    // With an empty device id the session may only look.
+    Credentials OpenSession(std::string_view deviceId, std::int64_t now);
+    std::optional<Session> FindSession(const Credentials& credentials, std::int64_t now);
+
+    // Returns the level's hash. A text that is there already stays as it is, and its first author's.
+    std::string AddLevel(DeviceKey device, const Upload& upload, std::int64_t now);
+    // Replaces the device's earlier vote. False when there is no such level.
+    bool Vote(DeviceKey device, std::string_view hash, bool up);
+
+    std::optional<Listing> FindLevel(std::string_view hash);
+    std::optional<std::string> LevelText(std::string_view hash);
+    std::optional<std::string> Preview(std::string_view hash);
+    std::optional<std::string> RandomHash();
+    std::vector<Listing> Top();
+    std::vector<Listing> Newest();
+    std::vector<Listing> NewestOf(DeviceKey device);
+
+    // Makes several changes one, which is also much quicker.
+    void Transact(const auto& changes) { database.Transact(changes); }
+
+private:
+    DeviceKey KeyOfDevice(std::string_view deviceId);
+
+    Database database;
+};
+
+}  // namespace Corvane::Server

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Corvane::Server {
+
+struct DatabaseError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Bytes that are no text.
+struct Blob {
+    std::string_view bytes;
+};
+
+// One execution of a prepared statement, standing before its first row.
+class Rows {
+public:
+    explicit Rows(sqlite3_stmt* prepared);
+
+    bool Next();
+    std::int64_t Number(int column) const;
+    std::optional<std::int64_t> OptionalNumber(int column) const;
+    std::string Bytes(int column) const;
+
+private:
+    friend class Database;
+    void Bind(std::int64_t number);
+    void Bind(std::optional<std::int64_t> number);
+    void Bind(std::string_view text);
+    void Bind(Blob blob);
+
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement;  // Letting go only resets it.
+    int bound = 0;
+};
+
+// An SQLite file in which a finished change survives a crash. Statements are literals, prepared once; values only ever
+// reach them as parameters. For one thread at a time. Every failure throws DatabaseError.
+class Database {
+public:
+    Database(const std::filesystem::path& file, const char* schema);
+
+    template <std::size_t length> Rows Query(const char (&sql)[length], const auto&... values) {
+        Rows rows(Prepare(sql));
+        (rows.Bind(values), ...);
+        return rows;
+    }
+    template <std::size_t length> void Execute(const char (&sql)[length], const auto&... values) {
+        for (Rows rows = Query(sql, values...); rows.Next();) {
+        }
+    }
+    std::int64_t LastInsertedId() const;
+
+    // Either all that `change` does is kept, or none of it. Transactions may nest.
+    void Transact(const auto& change) {
+        Execute("SAVEPOINT change");
+        try {
+            change();
+            Execute("RELEASE change");
+        } catch (...) {
+            RollBack();
+            throw;
+        }
+    }
+
+private:
+    sqlite3_stmt* Prepare(const char* sql);
+    void RollBack() noexcept;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+    std::map<const char*, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> statements;
+};
+
+}  // namespace Corvane::Server
