@@ -11,9 +11,9 @@ constexpr int goOnText = 1022;
 // A tab that hangs from the top of the screen, over the progress bar.
 void BuildMiniCard(SceneObject& object) {
     object.layer = uiLayer;
-    const Ui place = Ui(object).At(Anchor::topLeft).Size(20, 28).Untouchable();
-    const Ui tab = place.Box("Tab", theme.gold, 6).At(Anchor::bottom).Size(20, 36).Shadow(3);
-    tab.Icon("Icon", "IconAlert", 16).Tint(theme.ink).At(Anchor::bottom, {0, 5});
+    const Ui place = Ui(object).At(Anchor::topLeft).Size(20, 21).Untouchable();
+    const Ui tab = place.Box("Tab", theme.gold, 6).At(Anchor::bottom).Size(20, 30).Shadow(3);
+    tab.Icon("Icon", "IconAlert", 20).Tint(theme.ink).At(Anchor::bottom, {0, 1});
 }
 
 }  // namespace

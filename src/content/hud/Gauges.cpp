@@ -40,9 +40,9 @@ void AddProgressBar(Ui screen) {
     bar.progressBarCap = cap;
     bar.sparks = AddSparks(track);
 
-    const Ui hint = screen.Box("Hint", theme.ink, 16).At(Anchor::top, {0, -hudTop}).Height(32).Shadow().Untouchable();
-    hint.Row(7).Padding(14, 0).Hidden().Icon("Icon", "IconWarning", 18).Tint(theme.gold);
-    bar.hintText = hint.Label("Text").FontSize(15).Bold();
+    const Ui hint = screen.Box("Hint", theme.ink, 14).At(Anchor::top, {0, -23}).Height(27).Shadow(5).Untouchable();
+    hint.Row(7).Padding(14, 0).Hidden().Icon("Icon", "IconWarning", 17).Tint(theme.gold);
+    bar.hintText = hint.Label("Text").FontSize(14).Bold();
     bar.hintBox = hint;
 }
 

@@ -9,7 +9,7 @@ namespace Corvane::Content {
 
 // The HUD keeps close to the screen's edge, and below the progress bar with its mini cards.
 inline constexpr float hudMargin = 12;
-inline constexpr float hudTop = 34;
+inline constexpr float hudTop = 28;
 
 // A small card that floats over the board.
 Ui Chip(Ui parent, std::string name, float radius = 16);

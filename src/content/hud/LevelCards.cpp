@@ -84,7 +84,7 @@ void AddStars(Ui holder, StarRow& row) {
         const float size = side == 0 ? 76 : 58;
         const Ui place = holder.Child("Star").At(Anchor::center, {70 * side, side == 0 ? 2 : -6}).Size(size, size);
         place.Object().SetLocalEulerAngles({0, 0, -14 * side});
-        place.Icon("Socket", "IconStar", size).Tint(theme.inkDeep);
+        place.Icon("Socket", "IconStar", size * 1.3f).Tint(theme.ink);
         row.stars[i] = AddStar(place, size);
         row.stars[i].lit->AddComponent<Entrance>(0.0f, firstDelay + beat * float(i));
     }
@@ -97,7 +97,8 @@ Ui AddFigure(Ui row, const char* name, int caption, float width) {
 }
 
 void AddResult(Ui content, GameOverPanel& panel) {
-    AddStars(content.Child("Stars").Height(72), panel.stars);
+    // They stand on the card's upper edge, which keeps it clear of the meter below.
+    AddStars(content.Child("Stars").Height(14).Child("Row").At(Anchor::bottom).Height(72), panel.stars);
     const Ui heading = content.Column("Heading", 0);
     heading.Title("Title", wonText);
     panel.labelLevel = heading.Label("Level").Tint(theme.muted);
@@ -146,6 +147,7 @@ void BuildGameOverPanel(SceneObject& screenSpace) {
     auto& panel = screen.Add<GameOverPanel>();
     panel.type = UIPanelType::GAME_OVER;
     const Ui card = AddCard(screen, 400);
+    card.Get<Layout>().Edit().padding.bottom = 12;
 
     const Ui content = card.Column("Content", theme.smallGap);
     AddResult(content, panel);

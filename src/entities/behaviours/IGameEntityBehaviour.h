@@ -30,8 +30,10 @@ public:
     // Where icons and markers point; none for decoration.
     SceneObject* NotificationAnchor() const { return _notificationAnchor; }
 
-    // The window now shown over the entity, if any.
-    INotificationWindow* Notification() const { return _notification.Get(); }
+    // The window that holds the entity's opinion, until that goes back to its pool.
+    INotificationWindow* Notification() const {
+        return _notification && _notification->owner == this ? _notification.Get() : nullptr;
+    }
     void SetNotification(INotificationWindow* window) { _notification = window; }
 
 protected:

@@ -87,8 +87,7 @@ void OpinionManager::Speak(INotificationWindow& window, Lines lines) {
 
 void OpinionManager::CloseOpinion() const {
     INotificationWindow* window = currentBehaviour ? currentBehaviour->Notification() : nullptr;
-    // The window may have gone back to its pool since, and on to another entity.
-    if (window && window->owner == currentBehaviour.Get()) window->Close();
+    if (window) window->Close();
 }
 
 void OpinionManager::ForgetSpeaker() {

@@ -27,7 +27,7 @@ constexpr const char* prefGroupKey = "CT_AD_GROUP";
 
 std::string QueryUrl() {
     const std::string host = Deployment::GetString("countryLookupHost");
-    return host.empty() ? host : host + "/ip.php";
+    return host.empty() ? host : host + (host.ends_with('/') ? "" : "/") + "ip.php";
 }
 
 }  // namespace

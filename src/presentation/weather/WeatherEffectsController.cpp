@@ -67,12 +67,12 @@ void WeatherEffectsController::OnWeatherUpdated(const NWeatherUpdated& msg) {
     if (useWeatherManager) {
         TakeWeather(msg.weatherData->sun, msg.weatherData->temperature);
         _windNormalized = msg.weatherData->wind / (WIND_MAX - WIND_MIN);
-        StartRoutine(BlendLightAndSky());
+        if (ShownLook() != WantedLook()) StartRoutine(BlendLightAndSky());
     }
     weatherEffects = ChooseEffects();
     weatherEffects.weatherData = msg.weatherData;
     SwitchParticles();
-    StartRoutine(BlendFrost());
+    if (frostEffect->OwnMaterial().GetColor("_TintColor").a != WantedFrost()) StartRoutine(BlendFrost());
     Messenger::Dispatch(weatherEffects);
 }
 
@@ -112,9 +112,13 @@ Routine WeatherEffectsController::BlendLightAndSky() {
     }
 }
 
+float WeatherEffectsController::WantedFrost() const {
+    return Clamp(frostPoint - _temperatureNormalized, 0.0f, thickestFrost);
+}
+
 Routine WeatherEffectsController::BlendFrost() {
     const Color from = frostEffect->OwnMaterial().GetColor("_TintColor");
-    const Color to = from.WithAlpha(Clamp(frostPoint - _temperatureNormalized, 0.0f, thickestFrost));
+    const Color to = from.WithAlpha(WantedFrost());
     for (float elapsed = 0; elapsed < UPDATE_DURATION;) {
         elapsed += Time::Delta();
         frostEffect->OwnMaterial().SetColor("_TintColor", Blended(from, to, elapsed / UPDATE_DURATION));

@@ -36,6 +36,8 @@ private:
         float sunIntensity;
         Color top;
         Color bottom;
+
+        bool operator==(const Look&) const = default;
     };
 
     void OnStart() override;
@@ -49,6 +51,7 @@ private:
     void Show(const Look& look);
     Routine BlendLightAndSky();
     Routine BlendFrost();
+    float WantedFrost() const;
     NWeatherEffectsUpdated ChooseEffects() const;
     void SwitchParticles();
 

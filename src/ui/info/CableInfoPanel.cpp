@@ -8,6 +8,13 @@
 
 namespace Corvane::UI {
 
+void CableInfoPanel::Show() {
+    // A removal selects the next tower at once. Making its entrance again shows that the panel is now that one's.
+    Object().SetActive(false);
+    Object().SetActive(true);
+    InfoPanel::Show();
+}
+
 void CableInfoPanel::Hide() {
     InfoPanel::Hide();
     entity = nullptr;

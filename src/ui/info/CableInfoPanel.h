@@ -7,6 +7,7 @@ namespace Corvane::UI {
 // For towers, transformers and the interconnector. It offers to remove what is neither locked nor broken.
 class CableInfoPanel : public InfoPanel {
 public:
+    void Show() override;
     void Hide() override;
 
     Ref<Button> btnDelete;

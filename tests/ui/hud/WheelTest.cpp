@@ -1,0 +1,108 @@
+#include "engine/canvas/Image.h"
+#include "framework/ColorManager.h"
+#include "support/HudTest.h"
+
+namespace Corvane::Testing {
+namespace {
+
+class Wheel : public HudTest {
+protected:
+    const std::string figure = "PowerPlantInfoPanel/Adjuster/ReadOut/Value";
+
+    static ProducerDefinition& Record(const TestLevel& board) {
+        return dynamic_cast<ProducerDefinition&>(*board.At(plant));
+    }
+    ProducerDefinition& Plant() const { return At<IProducer>(plant).Data(); }
+    Color32 Lamp() const { return Element(figure + "/Lamp").GetComponent<Image>()->color; }
+};
+
+TEST_F(Wheel, OnlyThePlayersTurnChangesAPlant) {
+    constexpr Point other{5, 10};
+    TestLevel board = Hamlet(75, 20).Plant(other, 30);
+    // Here the wheel's place and the plant's setting differ, so that reading one back into the other would show.
+    Record(board).SetMaxProduction(60);
+    Begin(board);
+    const auto& changes = BoardTest::Record<NValueAdjusterChanged>();
+
+    Select(plant);
+    EXPECT_EQ(Reading(figure), "4,5");
+    Select(other);
+    Do("wheel 100");
+    EXPECT_EQ(Reading(figure), "10");
+    EXPECT_EQ(At<IProducer>(other).Data().Production(), 100);
+    EXPECT_FALSE(changes.back().binary);
+
+    const std::size_t heard = changes.size();
+    Select(plant);
+    Do("resize 1024 768");
+    EXPECT_EQ(Plant().ProductionPercentage(), 0.75f);
+    EXPECT_EQ(changes.size(), heard);
+}
+
+TEST_F(Wheel, ReadsInTensAndLeavesTheCameraAlone) {
+    Begin(Hamlet(50, 20));
+    Select(plant);
+    const auto& moves = BoardTest::Record<NCameraPositionChange>();
+    const std::pair<int, const char*> cases[] = {{73, "7,3"}, {70, "7,0"}, {0, "0"}, {5, "0,5"}, {6, "0,6"}};
+    for (const auto& [value, reading] : cases) {
+        TurnWheel(game, value);
+        EXPECT_NEAR(Plant().Production(), value, 1e-3);
+        EXPECT_EQ(Reading(figure), reading);
+    }
+    for (const auto& move : moves) EXPECT_EQ(move.cameraPosition, moves.front().cameraPosition);
+
+    PlexaTime::Pause();
+    const Vec2 middle = game.PointOfUi("PowerPlantInfoPanel/Adjuster/Scroll View/Viewport");
+    game.Drag(middle, middle + Vec2{0, 100});
+    EXPECT_NEAR(Plant().Production(), 6, 1e-3);
+}
+
+TEST_F(Wheel, ASwitchSnapsToOffOrOn) {
+    const TestLevel board = Hamlet(25, 10);
+    Record(board).SetUserEditable(false);
+    Begin(board);
+    Select(plant);
+    const auto& changes = BoardTest::Record<NValueAdjusterChanged>();
+    const auto word = [] { return Reading("PowerPlantInfoPanel/Adjuster/ReadOut/OnOff"); };
+    EXPECT_EQ(word() + Reading(figure), "On2,5");
+
+    TurnWheel(game, 60);
+    EXPECT_TRUE(Plant().On());
+    TurnWheel(game, 40);
+    EXPECT_FALSE(Plant().On());
+    EXPECT_EQ(word(), "Off");
+    EXPECT_EQ(Lamp(), game.Modules().colors->black);
+    EXPECT_TRUE(changes.back().binary && changes.back().value == 0);
+
+    // It has snapped all the way back, so a short turn is not enough.
+    const Vec2 middle = game.PointOfUi("PowerPlantInfoPanel/Adjuster/Scroll View/Viewport");
+    game.Drag(middle, middle + Vec2{0, 30});
+    EXPECT_FALSE(Plant().On());
+    EXPECT_EQ(Plant().ProductionPercentage(), 0.25f);
+}
+
+TEST_F(Wheel, TheLampFlashesFasterTheFurtherTheFrequencyStrays) {
+    Begin(Hamlet(20, 20));
+    Select(plant);
+    const auto& flashes = BoardTest::Record<NFlashingWarning>();
+    const auto flashesAt = [&](int value) {
+        TurnWheel(game, value);
+        const auto before = std::ranges::count(flashes, nullptr, &NFlashingWarning::owner);
+        game.Wait(4);
+        return std::ranges::count(flashes, nullptr, &NFlashingWarning::owner) - before;
+    };
+    const SceneObject& arrow = Element(figure + "/Arrow");
+
+    EXPECT_EQ(flashesAt(22), 0);
+    EXPECT_EQ(Lamp(), game.Modules().colors->green);
+    EXPECT_FALSE(IsShown(arrow));
+
+    const auto slow = flashesAt(14);
+    EXPECT_GT(slow, 0);
+    EXPECT_TRUE(IsShown(arrow) && arrow.Up().y > 0.99f);
+    EXPECT_GT(flashesAt(90), 2 * slow);
+    EXPECT_TRUE(IsShown(arrow) && arrow.Up().y < -0.99f);
+}
+
+}  // namespace
+}  // namespace Corvane::Testing
