@@ -15,6 +15,7 @@ void LevelProgressBar::OnStart() {
     Messenger::AddListener<NSetupComplete>(this, [this](const auto& msg) { colors = msg.modules->colors; });
     Messenger::AddListener(this, &LevelProgressBar::OnScoreUpdated);
     Messenger::AddListener(this, &LevelProgressBar::OnTriggerProgressAudio);
+    Messenger::AddListener<NGameOver>(this, [this](const auto&) { hintBox->SetActive(false); });
     sparks->Stop();
 }
 
