@@ -17,6 +17,10 @@ enum Id {
     copiedMessage,
     shareCard,
     shareUpload,
+    shareTitle,
+    sharePicture,
+    shareCopy,
+    close,
 };
 
 }  // namespace Corvane::OnlineText

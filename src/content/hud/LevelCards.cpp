@@ -1,8 +1,10 @@
+#include "content/community/CommunityScreen.h"
 #include "content/hud/HudParts.h"
 #include "content/hud/HudScreens.h"
 #include "editor/CaptureImage.h"
 #include "framework/Messenger.h"
 #include "online/LevelServer.h"
+#include "online/screens/UploadLevelButton.h"
 #include "ui/panels/GameOverPanel.h"
 #include "ui/panels/MenuButtons.h"
 #include "ui/panels/ModalWindow.h"
@@ -31,8 +33,6 @@ enum TextId {
     voteReason = 1028,
     yesText = 1029,
     noText = 1030,
-    playTestWonText = 1042,
-    uploadInvitation = 1043,
 };
 
 constexpr float cardWidth = 440;
@@ -154,9 +154,8 @@ void BuildGameOverPanel(SceneObject& screenSpace) {
     panel.content = content;
 
     const Ui editorContent = card.Column("EditorContent", 12).Hidden();
-    editorContent.Disc("Emblem", theme.green, 56).Icon("Icon", "IconCheck", 34).Tint(theme.ink);
-    editorContent.Title("Title", playTestWonText);
-    editorContent.Paragraph("Invitation", uploadInvitation);
+    UploadLevelButton& upload = AddUploadBlock(editorContent);
+    panel.onShow.Add(&upload, [&upload] { upload.Reset(); });
     panel.editorContent = editorContent;
 
     auto& buttons = card.Add<MenuButtons>();

@@ -1,5 +1,6 @@
 #include "content/scenes/UIScene.h"
 
+#include "content/community/CommunityScreen.h"
 #include "content/editor/EditorScreen.h"
 #include "content/hud/HudScreens.h"
 #include "content/kit/DialogScreen.h"
@@ -45,6 +46,7 @@ void BuildUIScene() {
 
     BuildNodeMapPanel(screenSpace);
     BuildLanguagePanel(screenSpace);
+    BuildCommunityPanel(screenSpace);
     BuildPrivacyPanel(screenSpace);
 
     BuildModalWindow(screenSpace);

@@ -1,0 +1,20 @@
+#include "engine/platform/ShareSheet.h"
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Dialogs.h"
+
+#include <filesystem>
+
+namespace Engine {
+
+void ShareSheet::Open(const Labels& labels, const std::string& text, const std::string& picturePath) {
+    using enum AlertButton::Role;
+    std::error_code error;
+    const bool hasPicture = std::filesystem::exists(picturePath, error);
+    const auto copy = [text] { Application::Get().GetHost().SetClipboard(text); };
+    Dialogs::ShowAlert({labels.title,
+                        hasPicture ? text + "\n\n" + labels.picture + " " + picturePath : text,
+                        {{labels.close, Negative}, {labels.copy, Positive, copy}}});
+}
+
+}  // namespace Engine

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/render/Forward.h"
+
+#include <string>
+
+namespace Corvane {
+
+// Hands a text and a picture to whichever app the player chooses.
+struct TovaraNativeShare {
+    // A texture, when one is given, is first written to the path as a PNG.
+    static void OpenShareImageMobileNativeDialog(const std::string& shareText, const std::string& imgPath,
+                                                 const Engine::Texture* tex);
+};
+
+}  // namespace Corvane
