@@ -87,9 +87,10 @@ void BuildCommunityPanel(SceneObject& screenSpace) {
     panel.type = UIPanelType::COMMUNITY;
     screen.Add<SetBackState>(BackButtonManager::State::LANGUAGE);  // Back leads to the map, as from there.
     AddDusk(screen);
+    screen.Backdrop("Shade", theme.backdrop.WithAlpha(0.35f));
 
-    // The row is taller than the cards, or it would cut off their shadows.
-    const Ui row = screen.ScrollList("Levels", Horizontal, 0).Fill(theme.margin / 2, 0).Height(cardHeight + 64);
+    const Ui row = screen.ScrollList("Levels", Horizontal, 0).Fill(theme.margin / 2, 0).Height(cardHeight);
+    row["Viewport"].Get<RectMask>().SetEnabled(false);  // The cards run on to the edge of the screen.
     panel.scrollRect = row;
     panel.levelBoxContainer = row["Viewport/Content"].Width(slotWidth).Align(Anchor::left);
     panel.levelBox = {"Level", BuildLevelCard};

@@ -1,6 +1,7 @@
 #include "content/scenes/UIScene.h"
 
 #include "content/community/CommunityScreen.h"
+#include "content/dev/DeveloperScreen.h"
 #include "content/editor/EditorScreen.h"
 #include "content/hud/HudScreens.h"
 #include "content/kit/DialogScreen.h"
@@ -8,6 +9,7 @@
 #include "engine/platform/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
+#include "framework/DevelopmentBuild.h"
 #include "framework/ResourceManager.h"
 #include "framework/SpriteCacher.h"
 #include "ui/RetinaUi.h"
@@ -51,6 +53,7 @@ void BuildUIScene() {
 
     BuildModalWindow(screenSpace);
     BuildDialogScreen();
+    if constexpr (isDevelopmentBuild) BuildDeveloperAids(screenSpace);
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#include "engine/host/HeadlessRun.h"
+#include "server/Backend.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace Corvane::Server;
+
+// A community of that many levels, every third with a vote. The asking player made the twenty oldest, so that the
+// reply is equally long at every size.
+struct Community {
+    explicit Community(int levels) {
+        CommunityStore store(file);
+        call.credentials = store.OpenSession("did-asker", 0);
+        const CommunityStore::DeviceKey asker = store.FindSession(call.credentials, 0)->device.value();
+        store.Transact([&] {
+            for (int number = 0; number < levels; ++number) {
+                const auto author = number < CommunityStore::listLength ? asker : asker + 1 + number % 500;
+                const std::string hash = store.AddLevel(author, {std::to_string(number), "picture", "Author"}, number);
+                if (number % 3 == 0) store.Vote(asker, hash, number % 2 == 0);
+            }
+        });
+    }
+
+    Engine::TemporaryFolder folder;
+    std::string file = folder.Path() + "/community.sqlite";
+    Call call{.page = "list"};
+};
+
+void ServerList(benchmark::State& state) {
+    static std::map<std::int64_t, Community> communities;  // The library calls each case several times.
+    const Community& community = communities.try_emplace(state.range(), int(state.range())).first->second;
+    Backend backend(community.file);
+    for (auto _ : state)
+        if (backend.Post(community.call).status != 200) state.SkipWithError("The list was refused");
+}
+BENCHMARK(ServerList)->Arg(100)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

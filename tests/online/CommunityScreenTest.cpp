@@ -1,0 +1,119 @@
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
+#include "engine/scene/Scene.h"
+#include "online/ScriptedBackend.h"
+#include "online/screens/CommunityPanel.h"
+#include "online/screens/LevelPreviewBox.h"
+#include "support/SampleUpload.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Corvane::Testing {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct CommunityScreen : ScriptedBackend {
+    // "Top" holds a level for each picture address; "News" is empty, and "User" is missing.
+    void Offer(const std::vector<std::string>& images, const std::string& author = "Ada") {
+        nlohmann::json top;
+        for (const std::string& image : images)
+            top.push_back({{"hash", "h" + std::to_string(top.size())},
+                           {"name", top.empty() ? author : ""},
+                           {"rating", 87},
+                           {"image", image.starts_with('/') ? server.Url() + image.substr(1) : image}});
+        server.SetHandler([lists = Granting(R"(, "type": 2, "news": [], "top": )" + top.dump()),
+                           jpg = SampleJpg()](const Request& asked) {
+            if (asked.method == "POST") return lists;
+            if (asked.path == "/silent") return Answer{.manner = Answer::Manner::Silent};
+            return asked.path == "/missing" ? Answer{404, jpg}
+                                            : Answer{200, asked.path == "/good" ? jpg : jpg.substr(0, 30)};
+        });
+    }
+    void Open() { game.TapUi("Doors/Community"); }
+    void Reopen() {
+        game.TapUi("CommunityPanel/Close");
+        Open();
+    }
+    static CommunityPanel& Panel() { return *Scenes::FindComponent<CommunityPanel>(); }
+    std::vector<LevelPreviewBox*> Cards() {
+        Settle();
+        return Panel().Object().GetComponentsInChildren<LevelPreviewBox>();
+    }
+};
+
+TEST_F(CommunityScreen, RowGoesOnPastBadPicturesAndLongNames) {
+    Offer({"/good", "/broken", "/missing", "file:///etc/passwd", "", "/good"}, "<b>" + std::string(300, 'W'));
+    Open();
+    const std::vector<LevelPreviewBox*> cards = Cards();
+    std::string pictures;
+    for (const LevelPreviewBox* card : cards) pictures += card->rawImage->texture ? 'x' : '.';
+    ASSERT_EQ(pictures, "x....x");
+    EXPECT_EQ(Panel().levelBoxContainer->SizeDelta().x, 6 * cards[0]->width);
+    EXPECT_THAT(cards[0]->byLine->GetText(), testing::MatchesRegex("Av: <b>W{3,20}…"));
+    EXPECT_FALSE(cards[0]->byLine->Style().tags);
+    EXPECT_EQ(cards[1]->byLine->GetText() + cards[1]->rating->GetText(), "87%");
+    EXPECT_THAT(log.problems, HasSubstr("Error downloading level preview from file:///etc/passwd"));
+
+    game.Wait(0.6);
+    game.TapUi("Level/Card/Buttons/Link");
+    EXPECT_EQ(game.Host().clipboard, "");
+    AnswerAlert("Positive");
+    EXPECT_EQ(game.Host().clipboard, server.Url() + "h0");
+    game.TapUi("Level/Card/Buttons/Share");
+    EXPECT_THAT(AnswerAlert("Positive"), HasSubstr(game.DataFolder() + "/share.png"));
+    EXPECT_EQ(game.Host().clipboard, "I made this level for Tovara: " + server.Url() + "h0");
+}
+
+TEST_F(CommunityScreen, ListsAreKeptTenMinutesUnlessRefreshed) {
+    Offer({""});
+    Open();
+    Settle();
+    Reopen();
+    EXPECT_THAT(Sent(), ElementsAre("list: auth=false"));
+    CommunityPanel::refresh() = true;
+    Reopen();
+    EXPECT_EQ(Sent().size(), 1u);
+
+    game.TapUi("CommunityPanel/Close");
+    game.Host().frameTime = 601;
+    game.Frames();
+    game.Host().frameTime = 1.0 / 60;
+    AnswerAll({500, ""});
+    Open();
+    EXPECT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(Cards().size(), 1u) << "the earlier lists stand in";
+}
+
+TEST_F(CommunityScreen, LeavingAHalfFilledRowDropsItsDownload) {
+    Offer({"/good", "/silent"});
+    Open();
+    ASSERT_TRUE(game.WaitUntil([&] { return server.Requests().back().path == "/silent"; }, 60));
+    EXPECT_TRUE(Dialogs::IsActivityIndicatorOn());
+    for (const auto& [tab, notice] :
+         {std::pair{"Tabs/News", "CommunityPanel/NoNews"}, {"Tabs/User", "CommunityPanel/NoOwn"}}) {
+        game.TapUi(tab);
+        EXPECT_EQ(Http::InFlight(), 0);
+        EXPECT_TRUE(Cards().empty() && Scenes::Find(notice)) << tab;
+    }
+    game.TapUi("Tabs/Top");
+    game.Back();
+    EXPECT_EQ(game.Panel(), UIPanelType::MENU);
+}
+
+TEST_F(CommunityScreen, ServerErrorIsToldAfterOneRetry) {
+    AnswerAll({500, "oops"});
+    Open();
+    EXPECT_THAT(Sent(), ElementsAre("list: auth=false", "list: auth=true&did"));
+    EXPECT_EQ(AnswerAlert("Neutral"), ": Server error, please try again later.");
+
+    game.TapUi("CommunityPanel/Doors/Editor");
+    EXPECT_EQ(game.Panel(), UIPanelType::COMMUNITY) << "a beginner gets the hint first";
+    game.TapUi("ModalWindow/Card/Buttons/OK");
+    game.TapUi("CommunityPanel/Doors/Editor");
+    EXPECT_EQ(game.Panel(), UIPanelType::EDITOR);
+}
+
+}  // namespace
+}  // namespace Corvane::Testing

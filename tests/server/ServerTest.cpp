@@ -1,0 +1,193 @@
+#include "engine/host/HeadlessRun.h"
+#include "engine/platform/Crypto.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Http.h"
+#include "online/backend/BackendReplies.h"
+#include "server/Backend.h"
+#include "server/CommunityServer.h"
+#include "support/SampleUpload.h"
+#include "support/ServerProcess.h"
+
+#include <gmock/gmock.h>
+
+namespace Corvane::Server {
+namespace {
+
+using namespace Testing;
+using Plexa::Serve::ReadReply;
+using Plexa::Serve::Reply;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Credentials = CommunityStore::Credentials;
+
+std::string DeviceData(const std::string& id) {
+    return Crypto::ToBase64(R"({"wasSuccessful":true,"token":"","id":")" + id + "\"}");
+}
+
+struct BackendTest : testing::Test {
+    BackendTest() { backend.SetEndpoint("http://host/"); }
+
+    Reply Post(const Credentials& player, std::string page, Fields fields = {}) {
+        const Answer answer = backend.Post({std::move(page), std::move(fields), player, now});
+        const Reply reply = ReadReply(answer.body);
+        EXPECT_EQ(reply->code, answer.status);
+        return reply;
+    }
+    Credentials LogIn(const std::string& device) {
+        const Reply reply = Post({}, "", {{"auth", "true"}, {"did", DeviceData(device)}});
+        return {reply->sid, reply->token};
+    }
+    std::string Upload(const Credentials& player, int number, std::string name = "") {
+        const Fields form{{"data", SampleLevel(number)}, {"preview", SampleJpg()}, {"name", std::move(name)}};
+        return Post(player, "AddLevelData", form)->GetCommand("levelLink").substr(std::strlen("http://host/"));
+    }
+    void Vote(const Credentials& player, const std::string& hash, const char* vote) {
+        EXPECT_EQ(Post(player, "vote", {{"levelID", hash}, {"vote", vote}})->code, 200);
+    }
+    LevelListData Lists(const Credentials& player) { return dynamic_cast<LevelListData&>(*Post(player, "list")); }
+
+    TemporaryFolder folder;
+    Backend backend{folder.Path() + "/test.sqlite"};
+    std::int64_t now = 1'700'000'000;
+    Credentials ada = LogIn("did-ada"), bo = LogIn("did-bo");
+};
+
+std::vector<std::string> Summaries(const LevelListData::Levels& levels) {
+    std::vector<std::string> lines;
+    for (const auto& level : levels.value())
+        lines.push_back(fmt::format("{} {}% of {}", level.name, level.rating, level.votes));
+    return lines;
+}
+
+TEST_F(BackendTest, ListsFollowVotesDatesAndOwners) {
+    const std::string first = Upload(ada, 1, "A");
+    const std::string second = Upload(bo, 2, "B'); DROP TABLE levels;--");
+    Upload(ada, 3, "C");
+    EXPECT_EQ(Upload(bo, 1, "Thief"), first);
+    Vote(ada, first, "0");
+    Vote(LogIn("did-ada"), first, "1");
+    Vote(ada, second, "1");
+    Vote(bo, second, "0");
+
+    const LevelListData lists = Lists(LogIn("did-ada"));
+    const std::string b = "B'); DROP TABLE levels;-- 50% of 2";
+    EXPECT_THAT(Summaries(lists.top), ElementsAre("A 100% of 1", b, "C 0% of 0"));
+    EXPECT_THAT(Summaries(lists.news), ElementsAre("C 0% of 0", b, "A 100% of 1"));
+    EXPECT_THAT(Summaries(lists.user), ElementsAre("C 0% of 0", "A 100% of 1"));
+
+    const auto level = dynamic_cast<LevelResponseData&>(*Post(bo, "", {{"level", first}}));
+    EXPECT_EQ(std::tie(level.hash, level.data, level.created),
+              std::tuple(first, SampleLevel(1), "2023-11-14 22:13:20"));
+}
+
+TEST_F(BackendTest, ListsAreCappedAndChanceReachesEveryLevel) {
+    EXPECT_EQ(Post(ada, "random")->code, 404);
+    std::set<std::string> stored, drawn;
+    for (int number = 0; number < 21; ++number) stored.insert(Upload(ada, number));
+    for (int draw = 0; draw < 1000; ++draw) drawn.insert(Post(bo, "random")->GetCommand("level"));
+    EXPECT_EQ(drawn, stored);
+    const LevelListData lists = Lists(ada);
+    EXPECT_THAT((std::array{lists.top->size(), lists.news->size(), lists.user->size()}), testing::Each(20u));
+}
+
+TEST_F(BackendTest, BadCallsGetACodeAndAMessageAndChangeNothing) {
+    const std::string hash = Upload(ada, 0);
+    const Reply anonymous = Post({}, "list", {{"auth", "true"}});
+    const Credentials guest{anonymous->sid, anonymous->token};
+    const std::string level = SampleLevel(1), jpg = SampleJpg();
+    const struct {
+        Credentials player;
+        const char* page;
+        Fields fields;
+        int code;
+    } cases[] = {
+        {{}, "list", {{"auth", "false"}}, 401},
+        {{ada.sessionId, bo.token}, "list", {}, 401},
+        {guest, "vote", {{"levelID", hash}, {"vote", "1"}}, 401},
+        {guest, "AddLevelData", {{"data", level}, {"preview", jpg}}, 401},
+        {{}, "", {{"auth", "true"}, {"did", "????"}}, 400},
+        {ada, "admin", {}, 404},
+        {ada, "", {{"level", "' OR 1=1 --"}}, 404},
+        {ada, "vote", {{"levelID", hash}, {"vote", "2"}}, 400},
+        {ada, "vote", {{"levelID", "none"}, {"vote", "1"}}, 404},
+        {ada, "AddLevelData", {{"data", level}}, 400},
+        {ada, "AddLevelData", {{"data", "{}"}, {"preview", jpg}}, 400},
+        {ada, "AddLevelData", {{"data", level}, {"preview", ImageCodec::EncodePng(Bitmap(4, 4))}}, 400},
+        {ada, "AddLevelData", {{"data", level}, {"preview", jpg + std::string(1 << 20, 0)}}, 413},
+    };
+    for (const auto& test : cases) {
+        const Reply reply = Post(test.player, test.page, test.fields);
+        EXPECT_EQ(reply->code, test.code) << &test - cases;
+        EXPECT_THAT(reply->message, HasSubstr(" "));
+    }
+    EXPECT_THAT(Summaries(Lists(guest).news), ElementsAre(" 0% of 0"));
+}
+
+TEST_F(BackendTest, SessionsExpireAndNoSecretIsStored) {
+    Upload(ada, 0, "Findable author");
+    std::string stored;
+    for (const auto& file : std::filesystem::directory_iterator(folder.Path())) stored += Files::Read(file).value();
+    EXPECT_NE(stored.find("Findable author"), std::string::npos);
+    for (const std::string& secret : {ada.sessionId, ada.token, std::string("did-ada")})
+        EXPECT_EQ(stored.find(secret), std::string::npos);
+
+    now += CommunityStore::sessionSeconds - 1;
+    EXPECT_EQ(Post(ada, "list")->code, 200);
+    now += 1;
+    EXPECT_EQ(Post(ada, "list")->code, 401);
+}
+
+struct WebTest : testing::Test, Owner {
+    HttpResponse Ask(HttpRequest request) {
+        HttpResponse response;
+        Http::Send(this, std::move(request), [&](HttpResponse answer) { response = std::move(answer); });
+        while (Http::InFlight() > 0) run.Frames();
+        return response;
+    }
+
+    HeadlessRun run;
+    TemporaryFolder folder;
+};
+
+TEST_F(WebTest, AnsweredUploadSurvivesAKill) {
+    std::optional<Support::ServerProcess> server(folder.Path());
+    HttpForm form;
+    form.AddBinaryData("preview", SampleJpg()).AddField("data", SampleLevel()).AddField("auth", "false");
+    form.AddField("auth", "true").AddField("did", DeviceData("did-ada"));
+    const std::string link =
+        ReadReply(Ask({server->Url(), form, {{"P", "AddLevelData"}}}).body)->GetCommand("levelLink");
+    ASSERT_THAT(link, testing::StartsWith(server->Url()));
+    const std::string hash = link.substr(server->Url().size());
+
+    server.emplace(folder.Path());
+    const Reply reply =
+        ReadReply(Ask({server->Url(), HttpForm().AddField("level", hash).AddField("auth", "true")}).body);
+    const auto& level = dynamic_cast<LevelResponseData&>(*reply);
+    EXPECT_EQ(level.data, SampleLevel());
+    EXPECT_TRUE(Ask({level.image}).body == SampleJpg());
+    EXPECT_THAT(Ask({server->Url() + hash}).body, HasSubstr("To play it"));
+}
+
+TEST_F(WebTest, AnswersItsPagesAndRefusesTheRest) {
+    const CommunityServer server({.dataFolder = folder.Path(), .country = "SE"});
+    const std::string& url = server.Url();
+    EXPECT_EQ(Ask({url + "ip.php"}).body, R"({"countryCode":"SE"})");
+    const std::pair<HttpRequest, int> cases[] = {
+        {{url}, 200},
+        {{url + "0123456789abcdef0123"}, 404},
+        {{url + "previews/%2e%2e/community.sqlite"}, 404},
+        {{url, HttpForm().AddField("auth", "true").AddField("auth", "false").AddField("auth", "true")}, 200},
+        {{url, HttpForm().AddField("auth", "true").AddField("auth", "false")}, 401},
+        {{url, HttpForm().AddField("data", std::string(5 << 20, 'x'))}, 413},
+    };
+    for (const auto& [request, status] : cases) {
+        const HttpResponse response = Ask(request);
+        ASSERT_EQ(response.status, status) << request.url << response.error;
+        EXPECT_EQ(ReadReply(response.body)->code, status);
+    }
+    const int port = std::stoi(url.substr(url.rfind(':') + 1));
+    EXPECT_THROW(CommunityServer({.dataFolder = folder.Path(), .port = port}), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace Corvane::Server

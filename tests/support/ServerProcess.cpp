@@ -1,0 +1,35 @@
+#include "support/ServerProcess.h"
+
+#include "engine/platform/System.h"
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace Support {
+
+ServerProcess::ServerProcess(const std::string& dataFolder) {
+    const std::string program = Engine::System::ExecutableFolder() / "tovara-server";
+    int output[2];
+    if (pipe(output) != 0 || (process = fork()) < 0) throw std::runtime_error("Cannot start a process");
+    if (process == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        dup2(output[1], STDOUT_FILENO);
+        execl(program.c_str(), program.c_str(), "--port", "0", "--data-dir", dataFolder.c_str(), nullptr);
+        _exit(1);
+    }
+    close(output[1]);
+    std::string line;
+    for (char letter = 0; read(output[0], &letter, 1) == 1 && letter != '\n';) line += letter;
+    close(output[0]);
+    if (!line.starts_with("Serving ")) throw std::runtime_error(program + " does not start");
+    url = line.substr(line.find(' ') + 1);
+}
+
+ServerProcess::~ServerProcess() {
+    kill(process, SIGKILL);
+    waitpid(process, nullptr, 0);
+}
+
+}  // namespace Support
