@@ -19,7 +19,8 @@ using testing::HasSubstr;
 
 template <class... Messages> struct Sequence : Listener {
     Sequence() {
-        (Messenger::AddListener<Messages>(this, [this](const Messages&) { heard.emplace_back(typeid(Messages)); }), ...);
+        (Messenger::AddListener<Messages>(this, [this](const Messages&) { heard.emplace_back(typeid(Messages)); }),
+         ...);
     }
     template <class... Expected> bool Was() {
         return std::exchange(heard, {}) == std::vector<std::type_index>{typeid(Expected)...};
@@ -143,7 +144,8 @@ TEST_F(Lifecycle, NextLeadsOnWhileTheGatesAreOpenAndOtherwiseToTheMenu) {
     for (const auto& level : campaign) SaveDataManager::UpdateScoreData(level->fileName, {.stars = 3});
     EXPECT_EQ(nextAfter(campaign.back()->fileName), "");
     Load(Village());
-    EXPECT_EQ(nextAfter("no level of the campaign"), "");
+    Messenger::Dispatch(CLoadLevel{.type = GenericStatus::NEXT});
+    EXPECT_EQ(game.Panel(), UIPanelType::COMMUNITY) << "a downloaded level leads back to where it came from";
 }
 
 TEST_F(Lifecycle, AnAbandonedLevelReturnsToTheMenuIfTheDefaultsAskForIt) {

@@ -192,7 +192,9 @@ TEST_F(Lessons, LeavingInAnyStepLeavesNothingBehind) {
 TEST_F(Lessons, TheBoxStaysOnTheScreenAndOffItsTargetUntilEveryTextIsAnswered) {
     game.Host().screenSize = {2048, 1536};
     Loc::Load(SystemLanguage::German);
-    Begin(Village());
+    const TestLevel endless = Village();
+    endless.level->levelData.perfectProgressTime = 1e6f;  // The card of a win would cover the box.
+    Begin(endless);
     const Textbox& box = *Scenes::FindComponent<Textbox>(true);
     RectTransform& target = RectTransform::Of(box.Object().Parent()->AddChild("Target"));
     target.SetSizeDelta({48, 48});
