@@ -4,6 +4,8 @@ uniform sampler2D picture;
 uniform sampler2D glow;
 uniform sampler2D curves;  // One row of 256 texels.
 uniform vec2 texelStep;
+uniform vec2 lastTexel;
+uniform float smoothing;
 uniform float bloomIntensity;
 uniform float saturation;
 
@@ -14,18 +16,19 @@ float Luma(vec3 color) {
     return dot(color, vec3(0.299, 0.587, 0.114));
 }
 
-vec3 At(vec2 offset) {
-    return texture(picture, vUv + offset * texelStep).rgb;
+vec3 Neighbour(int x, int y) {
+    return texelFetch(picture, clamp(ivec2(vUv / texelStep) + ivec2(x, y), ivec2(0), ivec2(lastTexel)), 0).rgb;
 }
 
-// Blurs along an edge but not across it, so steps melt while outlines stay sharp.
+// Blurs mostly along an edge, so steps melt while outlines stay sharp. Plain fetches cost a processor far less than
+// filtered reads would.
 vec3 Smoothed(vec3 center) {
-    float lowerLeft = Luma(At(vec2(-0.5, -0.5))), lowerRight = Luma(At(vec2(0.5, -0.5)));
-    float upperLeft = Luma(At(vec2(-0.5, 0.5))), upperRight = Luma(At(vec2(0.5, 0.5)));
-    vec2 along = vec2(lowerLeft + lowerRight - upperLeft - upperRight, lowerRight + upperRight - lowerLeft - upperLeft);
-    float contrast = length(along);
-    along *= 0.8 / max(contrast, 1e-4);
-    return mix(center, (At(along) + At(-along)) * 0.5, smoothstep(0.04, 0.2, contrast) * 0.55);
+    vec3 left = Neighbour(-1, 0), right = Neighbour(1, 0), below = Neighbour(0, -1), above = Neighbour(0, 1);
+    vec2 slope = abs(vec2(Luma(right - left), Luma(above - below)));
+    // At a step the brightness changes both ways; on a clean edge it changes only across.
+    float stepped = smoothstep(0.01, 0.06, min(slope.x, slope.y));
+    vec3 along = slope.x > slope.y ? below + above : left + right;
+    return mix(center, along * 0.3 + (left + right + below + above) * 0.1, stepped * smoothing);
 }
 
 void main() {

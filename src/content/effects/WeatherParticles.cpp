@@ -63,13 +63,13 @@ ParticleSystem& AddEffect(SceneObject& container, std::string name, TexturePtr s
 ParticleSystem& AddRain(SceneObject& container, bool heavy) {
     auto& rain = AddEffect(container, heavy ? "HeavyRain" : "LightRain", Paint(8, 32, Drop));
     rain.Object().SetLocalPosition({heavy ? -1 : 0, 0, 2});
-    rain.particlesPerEmission = heavy ? 16 : 11;
+    rain.particlesPerEmission = heavy ? 18 : 19;
     rain.velocity = heavy ? Vec3{5, 0, -17} : Vec3{0.7f, 0, -11};
     rain.velocityJitter = {0.15f, 0, 1.5f};
     rain.lifetime = {0.3f, 0.5f};
-    rain.size = heavy ? Spread{0.018f, 0.032f} : Spread{0.017f, 0.027f};
-    rain.stretch = heavy ? 21 : 12;
-    rain.color = Color::Hex(0xEAF3FF, 0.8f);
+    rain.size = heavy ? Spread{0.02f, 0.036f} : Spread{0.021f, 0.032f};
+    rain.stretch = heavy ? 19 : 10;
+    rain.color = Color::Hex(0xEAF3FF, 0.9f);
     rain.otherColor = Color::Hex(0xC3D8F2, 0.45f);
     rain.fadeOut = 0.2f;
     return rain;
@@ -100,7 +100,7 @@ ParticleSystem& AddSunshafts(SceneObject& container, bool heavy) {
     shafts.lifetime = {5, 7};
     shafts.size = heavy ? Spread{0.9f, 1.3f} : Spread{0.7f, 1};
     shafts.stretch = 9;
-    shafts.color = Color::Hex(0xFFE3A0, heavy ? 0.2f : 0.14f);
+    shafts.color = Color::Hex(0xFFE3A0, heavy ? 0.17f : 0.13f);
     shafts.fadeIn = 0.25f;
     shafts.fadeOut = 0.4f;
     return shafts;
@@ -110,14 +110,14 @@ ParticleSystem& AddWind(SceneObject& container) {
     auto& wind = AddEffect(container, "Wind", Paint(64, 128, Gust));
     wind.Object().SetLocalPosition({-2, 0, 0});
     wind.box = {10, 0, 9};
-    wind.particlesPerEmission = 2;
+    wind.particlesPerEmission = 3;
     wind.velocity = {2.8f, 0, -0.5f};
     wind.velocityJitter = {0.6f, 0, 0.25f};
     wind.lifetime = {1.2f, 1.8f};
-    wind.size = {0.13f, 0.2f};
-    wind.stretch = 10;
+    wind.size = {0.17f, 0.26f};
+    wind.stretch = 8;
     wind.sway = 0.1f;
-    wind.color = Color::White().WithAlpha(0.7f);
+    wind.color = Color::White().WithAlpha(0.85f);
     wind.fadeIn = 0.3f;
     wind.fadeOut = 0.4f;
     return wind;

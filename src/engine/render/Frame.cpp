@@ -28,8 +28,8 @@ void ListShownCameras(std::vector<const Camera*>& shown) {
     if (lastToClear != shown.rend()) shown.erase(shown.begin(), lastToClear.base() - 1);
 }
 
-int AtRenderScale(int pixels) {
-    return Clamp(TruncateToInt(float(pixels) * Screen::RenderScale()), 1, pixels);
+int Scaled(int pixels, const DrawQuality& quality) {
+    return Clamp(TruncateToInt(float(pixels) * std::min(Screen::RenderScale(), quality.worldScale)), 1, pixels);
 }
 
 }  // namespace
@@ -71,8 +71,8 @@ void Frame::BuildCameras() {
     cameras.resize(std::max<std::size_t>(shown.size(), 1));
     for (std::size_t i = 0; i < cameras.size(); ++i) {
         View view = shown.empty() ? View{.cullingMask = 0} : shown[i]->GetView();
-        view.pixelWidth = AtRenderScale(pixelWidth);
-        view.pixelHeight = AtRenderScale(pixelHeight);
+        view.pixelWidth = Scaled(pixelWidth, quality);
+        view.pixelHeight = Scaled(pixelHeight, quality);
         view.clearsColor = i == 0;
         view.background.a = 1;
         cameras[i].Build(view, Light::For(view.cullingMask), Renderer::All());

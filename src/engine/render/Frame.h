@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/DrawList.h"
+#include "engine/render/QualityGovernor.h"
 #include "engine/render/TriangleList.h"
 
 #include <array>
@@ -20,6 +21,7 @@ struct EffectSettings {
     std::array<Color32, levels> curveTable;
 
     static EffectSettings Of(const Camera& camera);
+    bool Any() const { return antialias || bloom || colorCurves; }
 };
 
 // Everything that goes into one picture. Building it needs no graphics device; building it again reuses its memory.
@@ -28,6 +30,7 @@ struct Frame {
     int pixelHeight = 1;
     std::vector<DrawList> cameras;  // At least one, all of the same size, which may be below the picture's.
     EffectSettings effects;
+    DrawQuality quality;  // Set it before building.
     TriangleList overlay;
     Vec2 screenSize{1};  // The extent of the overlay's coordinates.
 

@@ -67,12 +67,14 @@ void WeatherEffectsController::OnWeatherUpdated(const NWeatherUpdated& msg) {
     if (useWeatherManager) {
         TakeWeather(msg.weatherData->sun, msg.weatherData->temperature);
         _windNormalized = msg.weatherData->wind / (WIND_MAX - WIND_MIN);
-        if (ShownLook() != WantedLook()) StartRoutine(BlendLightAndSky());
+        lightBlend.Stop();
+        if (ShownLook() != WantedLook()) lightBlend = StartRoutine(BlendLightAndSky());
     }
     weatherEffects = ChooseEffects();
     weatherEffects.weatherData = msg.weatherData;
     SwitchParticles();
-    if (frostEffect->OwnMaterial().GetColor("_TintColor").a != WantedFrost()) StartRoutine(BlendFrost());
+    frostBlend.Stop();
+    if (frostEffect->OwnMaterial().GetColor("_TintColor").a != WantedFrost()) frostBlend = StartRoutine(BlendFrost());
     Messenger::Dispatch(weatherEffects);
 }
 
@@ -100,7 +102,6 @@ void WeatherEffectsController::Show(const Look& look) {
     sky.SetColor("_BtmColor", look.bottom);
 }
 
-// Blends may overlap: the newer one runs later in each frame, and has the last word.
 Routine WeatherEffectsController::BlendLightAndSky() {
     const Look from = ShownLook(), to = WantedLook();
     for (float elapsed = 0; elapsed < UPDATE_DURATION && !IsEditorLevel();) {

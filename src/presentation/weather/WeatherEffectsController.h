@@ -56,6 +56,9 @@ private:
     void SwitchParticles();
 
     Ref<Light> _mainLight;
+    // A new blend takes over from wherever the last one has got to.
+    RoutineHandle lightBlend;
+    RoutineHandle frostBlend;
     // 0 to 1 in ordinary weather, and beyond that in the extremes.
     float _sunNormalized = 0;
     float _temperatureNormalized = 0;

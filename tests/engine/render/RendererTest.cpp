@@ -221,6 +221,36 @@ TEST_F(RendererTest, ParticlesBurstFlowAndDieOut) {
     EXPECT_FALSE(particles.IsAlive());
 }
 
+TEST_F(RendererTest, ALowerQualityStillShowsTheSameScene) {
+    Put(Cube(), Material::Unlit(red), {3, 0, 0}, Vec3{2});
+    Frame frame;
+    frame.quality = {.full = false, .worldScale = 0.64f};
+    for (const bool withEffect : {false, true}) {
+        if (withEffect) camera.Object().AddComponent<Antialiasing>();
+        frame.BuildScreen();
+        picture = run.host.Device()->DrawToBitmap(frame);
+        EXPECT_EQ(frame.cameras.front().GetView().pixelHeight, 115);
+        EXPECT_THAT(At({3, 0, 0}), LooksLike(red));
+        EXPECT_THAT(At({1, 0, 0}), LooksLike(Color::Black()));
+    }
+}
+
+TEST(QualityGovernorTest, GivesWayToLastingSlownessOnlyAndRecovers) {
+    QualityGovernor governor(false);
+    const auto draw = [&](int frames, double seconds) {
+        for (int frame = 0; frame < frames; ++frame) governor.Record(seconds, 720);
+        return governor.Quality();
+    };
+    draw(5, 1);
+    EXPECT_TRUE(draw(100, 0.03).full);
+    EXPECT_FALSE(draw(15, 0.1).full);
+    EXPECT_NEAR(draw(500, 0.1).worldScale, 0.64f, 1e-4f) << "no further than is legible";
+    EXPECT_TRUE(draw(1000, 0.01).full);
+
+    governor = QualityGovernor(true);
+    EXPECT_FALSE(draw(1000, 0.01).full);
+}
+
 TEST(ImageCodecTest, RefusesBrokenAndOversizedPictures) {
     const Bitmap small(8, 8, Color::White()), wide(Bitmap::maxSide + 1, 1, Color::White());
     const std::string png = ImageCodec::EncodePng(small), jpg = ImageCodec::EncodeJpg(small);

@@ -22,7 +22,8 @@ template <class T> using SdlMemory = std::unique_ptr<T, decltype(&SDL_free)>;
 }  // namespace
 
 DesktopHost::DesktopHost(const std::string& title, glm::ivec2 windowSize, bool fullscreen)
-    : window(title, windowSize, fullscreen ? GlWindow::Mode::Fullscreen : GlWindow::Mode::Windowed) {
+    : window(title, windowSize, fullscreen ? GlWindow::Mode::Fullscreen : GlWindow::Mode::Windowed),
+      governor(GlDevice::DrawsInSoftware()) {
     SDL_SetWindowMinimumSize(window.Handle(), smallestWindow.x, smallestWindow.y);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_EnableScreenSaver();
@@ -73,9 +74,12 @@ void DesktopHost::Measure() {
 void DesktopHost::Present() {
     Graphics::DrawTargets();
     if (minimised) return;
+    frame.quality = governor.Quality();
     frame.BuildScreen();
+    const double begun = RealTime();
     window.Device().DrawToWindow(frame);
     SDL_GL_SwapWindow(window.Handle());
+    governor.Record(RealTime() - begun, pixelSize.y);
 }
 
 GraphicsDevice* DesktopHost::Device() {

@@ -45,6 +45,7 @@ private:
     DesktopInput input;
     Frame frame;
     std::optional<std::unique_ptr<OpenAlDevice>> speakers;  // Opened for the first sound.
+    QualityGovernor governor;
     glm::ivec2 pixelSize{1};
     bool minimised = false;
     Clock::time_point start = Clock::now();

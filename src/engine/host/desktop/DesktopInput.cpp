@@ -89,8 +89,7 @@ void DesktopInput::CancelMouse() {
 
 void DesktopInput::HandleFinger(const SDL_Event& event) {
     const SDL_TouchFingerEvent& finger = event.tfinger;
-    // Fingers on a laptop's touch pad are not on the screen.
-    if (SDL_GetTouchDeviceType(finger.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
+    if (finger.windowID == 0) return;  // It is on a touch pad, not on the screen.
     const bool comesDown = event.type == SDL_FINGERDOWN;
     auto slot = std::ranges::find(fingers, comesDown ? noFinger : finger.fingerId);
     if (slot == fingers.end()) {

@@ -6,6 +6,7 @@ namespace Engine {
 namespace {
 
 constexpr int wantedSamples = 4;
+constexpr const char* softwareDrivers[] = {"llvmpipe", "softpipe", "SwiftShader", "Software"};
 
 void Clear(const View& view) {
     const Color color = view.background.Shaded(view.background.a);
@@ -28,12 +29,16 @@ void DivideByAlpha(Bitmap& bitmap) {
 }  // namespace
 
 GlDevice::GlDevice() {
-    glGetIntegerv(GL_MAX_SAMPLES, &samples);
-    samples = std::min(samples, wantedSamples);
+    glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
     glFrontFace(GL_CW);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
+}
+
+bool GlDevice::DrawsInSoftware() {
+    const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::ranges::any_of(softwareDrivers, [&](const char* name) { return driver.find(name) != driver.npos; });
 }
 
 void GlDevice::DrawToWindow(const Frame& frame) {
@@ -60,18 +65,22 @@ template <class BindOutput> void GlDevice::Draw(const Frame& frame, Stage& stage
     const GlTarget& picture = DrawCameras(frame, stage);
     effects.Prepare(picture, frame.effects);
     bindOutput();
-    effects.Finish(picture, frame.effects);
+    if (frame.effects.Any())
+        effects.Finish(picture, frame.effects, &picture == &stage.resolved);
+    else
+        picture.CopyOut({frame.pixelWidth, frame.pixelHeight});
     painter.DrawOverlay(frame.overlay, frame.screenSize);
 }
 
 const GlTarget& GlDevice::DrawCameras(const Frame& frame, Stage& stage) {
     const View& first = frame.cameras.front().GetView();
     const glm::ivec2 size{first.pixelWidth, first.pixelHeight};
+    const int samples = frame.quality.full ? std::min(wantedSamples, mostSamples) : 0;
     for (const DrawList& list : frame.cameras) {
         painter.Prepare(list);
         stage.scene.Bind(size, samples);
         Clear(list.GetView());
-        painter.Draw(list);
+        painter.Draw(list, frame.quality.full);
     }
     if (samples == 0) return stage.scene;
     stage.resolved.Bind(size);

@@ -11,6 +11,8 @@ class GlDevice : public GraphicsDevice {
 public:
     GlDevice();
 
+    static bool DrawsInSoftware();
+
     void DrawToWindow(const Frame& frame);
     Bitmap DrawToBitmap(const Frame& frame) override;
 
@@ -29,7 +31,7 @@ private:
     GlPainter painter;
     GlEffects effects;
     Stage windowStage;
-    int samples = 0;
+    int mostSamples = 0;
 };
 
 }  // namespace Engine

@@ -7,6 +7,9 @@ constexpr int glowUnit = 2;
 constexpr int curvesUnit = 3;
 // The glow is worked out at this height on any screen, so that it spreads equally far on all.
 constexpr int glowHeight = 180;
+// After multisampling there is little left to smooth, and more would only blur.
+constexpr float lightSmoothing = 0.15f;
+constexpr float fullSmoothing = 0.6f;
 
 }  // namespace
 
@@ -31,10 +34,12 @@ void GlEffects::Blur(const GlTarget& from, GlTarget& to, Vec2 direction) {
     CoverTarget();
 }
 
-void GlEffects::Finish(const GlTarget& picture, const EffectSettings& settings) {
+void GlEffects::Finish(const GlTarget& picture, const EffectSettings& settings, bool multisampled) {
     GlProgram& program = finishShader.Use(
         {{"ANTIALIAS", settings.antialias}, {"BLOOM", settings.bloom}, {"CURVES", settings.colorCurves}});
     program.Set("texelStep", 1.0f / Vec2{picture.Size()});
+    program.Set("lastTexel", Vec2{picture.Size() - 1});
+    program.Set("smoothing", multisampled ? lightSmoothing : fullSmoothing);
     if (settings.bloom) {
         BindTexture(glowUnit, glow.TextureName());
         program.Set("glow", glowUnit);

@@ -12,7 +12,7 @@ public:
     // Works out the bloom's glow. It changes the framebuffer that is bound.
     void Prepare(const GlTarget& picture, const EffectSettings& settings);
     // Fills the framebuffer that is bound.
-    void Finish(const GlTarget& picture, const EffectSettings& settings);
+    void Finish(const GlTarget& picture, const EffectSettings& settings, bool multisampled);
 
 private:
     void Blur(const GlTarget& from, GlTarget& to, Vec2 direction);

@@ -87,12 +87,12 @@ void GlPainter::DrawShadowMap(const DrawList& list) {
     BindTexture(shadowUnit, shadowMap.TextureName());
 }
 
-void GlPainter::Draw(const DrawList& list) {
+void GlPainter::Draw(const DrawList& list, bool softShadows) {
     glPolygonOffset(-1, -4);  // Lets a blended surface lie right on an opaque one.
     const bool hasShadows = !list.Calls().shadow.empty();
     const GlProgram* last = nullptr;
     for (const DrawCall& call : list.Calls().visible) {
-        GlProgram& program = UseSurface(call.surface, hasShadows && call.surface.receivesShadows);
+        GlProgram& program = UseSurface(call.surface, hasShadows && call.surface.receivesShadows, softShadows);
         if (std::exchange(last, &program) != &program) SetLight(program, list);
         program.Set("toViewer", Vec4{-list.GetView().Forward(), call.surface.doubleSided});
         SetStates(call.surface);
@@ -100,7 +100,7 @@ void GlPainter::Draw(const DrawList& list) {
     }
 }
 
-GlProgram& GlPainter::UseSurface(const Surface& surface, bool shadowed) {
+GlProgram& GlPainter::UseSurface(const Surface& surface, bool shadowed, bool softShadows) {
     GlProgram& program = shader.Use({{"LIT", surface.IsLit()},
                                      {"SHADOWED", shadowed},
                                      {"SOFT", shadowed && softShadows},

@@ -13,14 +13,13 @@ public:
     // Hands the list's triangles to the device and draws its shadow map. It changes the framebuffer that is bound.
     void Prepare(const DrawList& list);
     // Both draw into the framebuffer that is bound; the list is the one last prepared.
-    void Draw(const DrawList& list);
+    void Draw(const DrawList& list, bool softShadows);
     void DrawOverlay(const TriangleList& overlay, Vec2 screenSize);
 
     GlUploads uploads;
-    bool softShadows = true;
 
 private:
-    GlProgram& UseSurface(const Surface& surface, bool shadowed);
+    GlProgram& UseSurface(const Surface& surface, bool shadowed, bool softShadows);
     void SetLight(GlProgram& program, const DrawList& list) const;
     void DrawShadowMap(const DrawList& list);
     void Issue(const DrawCall& call);

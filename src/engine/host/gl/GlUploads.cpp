@@ -38,7 +38,7 @@ void UploadTexture(const Texture& texture, GlTexture& copy) {
                      WithAlphaMultipliedIn(pixels).Bytes().data());
     }
     if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-    SetSampling(texture.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR, texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    SetSampling(texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR, texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
 }  // namespace
