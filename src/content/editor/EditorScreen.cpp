@@ -63,6 +63,7 @@ void AddHoldRing(Ui screen, BoardEditor& board) {
     ring.Icon("Icon", "IconArrowUp", 22);
     board.holdTimerImage = ring.Disc("Fill", theme.accent, diameter - tightGap).Outline(6);
     board.holdTimerImage->fill = Image::Fill::Radial;
+    ring.Add<Canvas>().SetSortingOrder(1);  // Over the text box that asks for the first hold.
     board.holdTimerCanvas = ring.Add<WorldPin>();
 }
 

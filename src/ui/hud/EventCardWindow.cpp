@@ -14,6 +14,7 @@
 #include "level/events/EventCardEvent.h"
 #include "level/events/TimeLine.h"
 #include "messages/EntityMessages.h"
+#include "messages/GameFlags.h"
 #include "messages/InputMessages.h"
 #include "messages/LevelMessages.h"
 #include "messages/UIMessages.h"
@@ -70,7 +71,8 @@ void EventCardWindow::PrepareContainer() {
 }
 
 void EventCardWindow::OnAddEventCard(const CAddTimelineEventcard& msg) {
-    if (!miniContainer) return;
+    // The editor shows no progress bar for a mini card to hang from.
+    if (!miniContainer || GameFlags::InEditor()) return;
     RectTransform& miniCard = RectTransform::Of(SceneObject::Instantiate(minicardTemplate, miniContainer));
     miniCard.SetAnchors({msg.entry->time / 100, 1});
     miniCard.SetAnchoredPosition({-miniCardInset.x / canvasScaler->ScaleFactor(), 0});
