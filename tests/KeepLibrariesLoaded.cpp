@@ -3,3 +3,8 @@
 extern "C" int dlclose(void*) noexcept {
     return 0;
 }
+
+// The desktop's message bus library, which the window library loads, loses a kilobyte of its own.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}

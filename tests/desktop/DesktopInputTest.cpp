@@ -1,5 +1,6 @@
 #include "engine/host/desktop/DesktopInput.h"
 
+#include "content/kit/Ui.h"
 #include "engine/host/HeadlessRun.h"
 #include "engine/platform/Input.h"
 
@@ -81,6 +82,13 @@ TEST_F(DesktopInputTest, TheWheelPinchesAroundThePointerAndNeverTaps) {
     Frame();
     Frame();
     EXPECT_LT(pinchToItsEnd(), 0.95f) << "turning back takes effect at once";
+}
+
+TEST_F(DesktopInputTest, TheWheelLeavesTheInterfaceAlone) {
+    Corvane::Content::Ui::Screen(SceneObject::Create("UI"), "Screen").Backdrop();
+    Frame();
+    Frame({Motion(100, 60), Wheel(1)});
+    EXPECT_EQ(Input::TouchCount(), 0);
 }
 
 TEST_F(DesktopInputTest, EscapeIsTheBackKeyAndDoesNotRepeat) {

@@ -1,5 +1,7 @@
 #include "engine/host/desktop/WheelPinch.h"
 
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/PointerEventData.h"
 #include "engine/platform/Input.h"
 
 #include <functional>
@@ -10,9 +12,10 @@ namespace {
 
 constexpr int lowerFinger = 101;
 constexpr int upperFinger = 102;
-constexpr float firstReach = 4;  // Pixels from the pointer to each finger.
+// Pixels from the pointer to each finger. Even at their widest they have moved too little to drag anything.
+constexpr float firstReach = 1;
 constexpr float spreadPerNotch = 1.15f;
-constexpr float mostNotches = 16;
+constexpr float mostNotches = 10;
 constexpr float catchUpPerSecond = 18;
 constexpr float closeEnough = 0.02f;
 
@@ -25,7 +28,8 @@ template <class Report> void WheelPinch::ReportFingers(Report report) const {
 }
 
 void WheelPinch::Turn(float notches, Vec2 pointer) {
-    if (notches == 0) return;
+    // On the interface the fingers would not zoom, but would press whatever control is there.
+    if (notches == 0 || Canvas::HitAt(pointer, CanvasSpace::Screen).object) return;
     // Turning back starts afresh: the zoom may have hit its limit long before the fingers stopped.
     if (pinching && notches * wantedNotches < 0) End();
     if (!std::exchange(pinching, true)) {
