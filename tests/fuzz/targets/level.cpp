@@ -7,9 +7,9 @@
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Never torn down: the statics that it uses are gone before it would be.
-    static auto* const game = std::make_unique<Corvane::Play::PlaySession>().release();
+    // Unlike a static, this ends before the statics that the game uses.
+    thread_local Corvane::Play::PlaySession game;
     Engine::Log::SetSink([](Engine::LogLevel, std::string_view) {});
-    Corvane::Testing::PlayLevelText(*game, {reinterpret_cast<const char*>(data), size});
+    Corvane::Testing::PlayLevelText(game, {reinterpret_cast<const char*>(data), size});
     return 0;
 }
