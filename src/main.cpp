@@ -49,6 +49,7 @@ void Play(Options options) {
     using namespace Engine;
     Fonts::Load();
     DesktopHost host("Tovara", options.windowSize, options.fullscreen);
+    host.SetIcon("Sprites/Tovara");
     if (options.run.dataFolder.empty()) options.run.dataFolder = DesktopHost::UserDataFolder("Tovara");
     options.run.seed = std::random_device()();
 

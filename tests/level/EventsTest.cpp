@@ -140,9 +140,7 @@ TEST_F(LevelEvents, ABrokenTowerIsMendedAndLinkedAgain) {
 }
 
 TEST_F(LevelEvents, TheTowerWhoseLossHurtsMostIsBroken) {
-    const auto ring = [](float load) {
-        return Village(load, load).Line(plant, {2, 4}).Line({2, 4}, house);
-    };
+    const auto ring = [](float load) { return Village(load, load).Line(plant, {2, 4}).Line({2, 4}, house); };
     const std::pair<TestLevel, Point> cases[] = {
         {Village(), {5, 2}},  // The house's only one.
         {ring(20), {3, 2}},   // The busier one at the plant.

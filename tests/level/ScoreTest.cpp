@@ -72,7 +72,8 @@ TEST_F(Score, EachKindOfTroubleSlowsProgressAndHasItsHint) {
         SCOPED_TRACE(++row);
         Begin(level);
         game.Frames(2);
-        const auto condition = GridCondition::Of(*game.Modules().entities, game.Modules().simulator->GetCircuitMonitor());
+        const auto condition =
+            GridCondition::Of(*game.Modules().entities, game.Modules().simulator->GetCircuitMonitor());
         EXPECT_NEAR(condition.ProgressChange(10, 1.0f / 60) * 60, changePerSecond, 0.0005);
         EXPECT_EQ(updates.back().hint, hint ? Loc::Get(hint) : "");
         EXPECT_GE(Progress(), 0);
@@ -108,9 +109,9 @@ TEST_F(Stock, IsAnnouncedSpentAndRefunded) {
 
     constexpr int most = std::numeric_limits<int>::max();
     const std::pair<CUpdateCurrency, int> steps[] = {
-        {{GenericStatus::SPEND, WORKER, 4}, 3},       {{GenericStatus::SPEND, WORKER, 3}, 0},
-        {{GenericStatus::SET, WORKER, most}, most},   {{GenericStatus::ADD, WORKER, 1}, most},
-        {{GenericStatus::SET, WORKER, -2}, 0},        {{GenericStatus::ADD, TRANSMISSION_TOWER_LARGE, 1}, 0},
+        {{GenericStatus::SPEND, WORKER, 4}, 3},     {{GenericStatus::SPEND, WORKER, 3}, 0},
+        {{GenericStatus::SET, WORKER, most}, most}, {{GenericStatus::ADD, WORKER, 1}, most},
+        {{GenericStatus::SET, WORKER, -2}, 0},      {{GenericStatus::ADD, TRANSMISSION_TOWER_LARGE, 1}, 0},
     };
     for (const auto& [command, amount] : steps) {
         Messenger::Dispatch(command);

@@ -3,7 +3,9 @@
 #include "engine/host/gl/GlDevice.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Resources.h"
 #include "engine/platform/Time.h"
+#include "engine/render/ImageCodec.h"
 
 #include <SDL.h>
 #include <fmt/core.h>
@@ -36,6 +38,19 @@ std::string DesktopHost::UserDataFolder(const std::string& program) {
     const SdlMemory<char> folder(SDL_GetPrefPath("", program.c_str()), SDL_free);
     if (!folder) throw std::runtime_error(fmt::format("There is no folder to save in ({})", SDL_GetError()));
     return folder.get();
+}
+
+void DesktopHost::SetIcon(std::string_view svgResource) {
+    constexpr int side = 128;
+    const auto drawing = Resources::LoadText(svgResource);
+    const auto icon = drawing ? ImageCodec::RasterizeSvg(drawing->text, side, side) : std::nullopt;
+    if (!icon) return;
+    std::vector<std::uint8_t> topDown;
+    for (int y = icon->Height() - 1; y >= 0; --y) std::ranges::copy(icon->Row(y), std::back_inserter(topDown));
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(topDown.data(), icon->Width(), icon->Height(), 32,
+                                                              icon->Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window.Handle(), surface);
+    SDL_FreeSurface(surface);
 }
 
 void DesktopHost::BeginFrame() {

@@ -19,6 +19,9 @@ public:
     // Where this system keeps a program's data for its user. The folder is made if need be.
     static std::string UserDataFolder(const std::string& program);
 
+    // Gives the window that drawing from the assets as its icon.
+    void SetIcon(std::string_view svgResource);
+
     void BeginFrame() override;
     void Present() override;
     GraphicsDevice* Device() override;
