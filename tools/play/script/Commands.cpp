@@ -46,6 +46,18 @@ void LoadFile(const Line& line) {
     line.game.LoadText((std::ostringstream{} << file.rdbuf()).str());
 }
 
+// Follows a level's solution from its intro card on, however the player got there.
+void Solve(const Line& line) {
+    Require(CheckState(line.game, {"level", "==", line.Text(0)}));
+    const std::string path = "tests/solutions/" + line.Text(0) + ".play";
+    std::ifstream file{path};
+    if (!file) throw PlayFailure(path + " cannot be read");
+    std::stringstream moves;
+    for (std::string move; std::getline(file, move);)
+        moves << (move == "start" || move.starts_with("load ") ? "" : move) << '\n';
+    RunScript(line.game, moves, path, line.output);
+}
+
 void WaitUntil(const Line& line) {
     line.game.WaitUntil([&] { return !CheckState(line.game, line.Expected(0)); }, line.Number(3));
     Require(CheckState(line.game, line.Expected(0)));
@@ -97,6 +109,7 @@ constexpr Command commands[] = {
     {"load NAME", [](const Line& l) { l.game.Load(l.Text(0)); }},
     {"load-file PATH", LoadFile},
     {"run SCRIPT", [](const Line& l) { RunScriptFile(l.game, l.Text(0)); }},
+    {"solve LEVEL", Solve},
 
     {"play", [](const Line& l) { StartLevel(l.game); }},
     {"wheel VALUE", [](const Line& l) { TurnWheel(l.game, l.Number(0)); }},
