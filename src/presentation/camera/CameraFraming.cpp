@@ -60,7 +60,7 @@ void CameraFraming::Fit() {
     const Quat view = Object().LocalRotation();
 
     float distance = minDistance;
-    for (Vec3 landmark : landmarks) {
+    for (const Vec3& landmark : landmarks) {
         const Vec3 seen = glm::inverse(view) * landmark;
         const float halfHeight = std::max({std::abs(seen.x) / freeBeside, seen.y / freeAbove, -seen.y / freeBelow});
         distance = std::max(distance, halfHeight / lens - seen.z);
