@@ -19,6 +19,7 @@ struct Options {
     Engine::RunOptions run;
     glm::ivec2 windowSize{1280, 720};
     bool fullscreen = false;
+    bool demo = false;
     std::string server;
 };
 
@@ -33,6 +34,7 @@ glm::ivec2 ParseSize(const std::string& text) {
 
 void Describe(CLI::App& command, Options& options) {
     command.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    command.add_flag("--demo", options.demo, "Let the game play one level by itself, over and over");
     command
         .add_option_function<std::string>(
             "--size", [&](const std::string& text) { options.windowSize = ParseSize(text); },
@@ -56,7 +58,7 @@ void Play(Options options) {
     Application application(host, options.run);
     if (!options.server.empty()) Plexa::Serve::PlexaServeSettings::instance().SetServer(options.server);
     Corvane::Content::RegisterContent();
-    Scenes::Load("Game");
+    Scenes::Load(options.demo ? "Demo" : "Game");
     while (!application.IsQuitting()) application.RunFrame();
 }
 

@@ -121,7 +121,7 @@ void GameBehaviour::OnStart() {
 void GameBehaviour::OnAllScenesLoaded(const NAllScenesLoaded& /*msg*/) {
     modules.level->LoadDefaults();
     Messenger::Dispatch(NSetupComplete{&modules});
-    modules.ui->ShowPanel(UIPanelType::MENU);
+    if (opensOnMenu) modules.ui->ShowPanel(UIPanelType::MENU);
     systemReady = true;
 }
 

@@ -20,6 +20,7 @@ public:
     bool IsSystemReady() const { return systemReady; }
 
     ModuleRefs modules;
+    bool opensOnMenu = true;
     // As it was stored at start.
     bool DidApprovePrivacy = false;
 

@@ -23,6 +23,7 @@ std::string Readouts::Grouped(double number, char separator) {
 }
 
 std::string Readouts::LevelNumber(std::string_view fileName) {
+    if (LevelHelper::GetNumber(fileName) < 0) return {};
     return fmt::format("{} - {}", LevelHelper::GetWorld(fileName), LevelHelper::GetNumber(fileName));
 }
 

@@ -1,3 +1,4 @@
+#include "app/AutoPlayer.h"
 #include "framework/ResourceManager.h"
 #include "level/Level.h"
 #include "level/LevelManager.h"
@@ -13,7 +14,9 @@ namespace {
 
 std::vector<std::string> LevelNames() {
     std::vector<std::string> names;
-    for (const TextAsset& level : ResourceManager::GetLevels()) names.push_back(level.name);
+    for (const TextAsset& level : ResourceManager::GetLevels()) {
+        if (level.name != AutoPlayer::levelName) names.push_back(level.name);
+    }
     return names;
 }
 

@@ -16,7 +16,7 @@ WEATHER = {"temperature": "Temperature", "sun": "Sun", "wind": "Wind"}
 WORLDS = [("meadow", 16, 70), ("autumn", 8, 65), ("plateau", 2, 65), ("winter", -8, 60)]
 TIMINGS = {"repeat": {"repeat": True}, "falling": {"activateWithProgress": False, "activateWithStagnation": True}}
 KEYS = ["name", "about", "progress", "stars", "stock", "weather", "tutorial", "opinions", "anchor", "link", "cut",
-        "world", "seed", "reach", "at", "title", "text"]
+        "world", "seed", "reach", "demo", "at", "title", "text"]
 
 
 def point(cell):
@@ -44,6 +44,7 @@ class Level:
     def __init__(self, name, text, prototypes, sprites):
         world, place, self.short_name = name.split("_", 2)
         self.name = name
+        self.file_names = [name]
         self.prototypes, self.sprites = prototypes, sprites
         first_text = 5000 + 1000 * int(world) + TEXTS_PER_LEVEL * (int(place) - 1)
         self.text_ids = range(first_text, first_text + TEXTS_PER_LEVEL)
@@ -106,6 +107,8 @@ class Level:
             self.settings["tutorialPrefab"] = f"Tutorial{int(value):02}"
         elif key == "opinions":
             self.settings["showOpinions"] = choose(value, {"on": True, "off": False})
+        elif key == "demo":
+            self.file_names.append(value)
         elif key == "at":
             self.add_entry(timings, statement.clauses())
 

@@ -1,6 +1,7 @@
 #include "content/scenes/GameScene.h"
 
 #include "app/AppFocusManager.h"
+#include "app/AutoPlayer.h"
 #include "app/GameBehaviour.h"
 #include "app/SaveWarning.h"
 #include "app/SceneLoader.h"
@@ -40,28 +41,39 @@ Light& AddSun() {
     return light;
 }
 
-void AddBootObject() {
+GameBehaviour& AddBootObject() {
     SceneObject& boot = SceneObject::Create("Game");
     ApplyTheme(boot.AddComponent<ColorManager>());
     boot.AddComponent<PlexaTimeBehaviour>();
     boot.AddComponent<SceneLoader>();
-    boot.AddComponent<AppFocusManager>();
     boot.AddComponent<SaveWarning>();
     boot.AddComponent<LevelServer>();
-    boot.AddComponent<GameBehaviour>();
+    return boot.AddComponent<GameBehaviour>();
 }
 
-void BuildGameScene() {
+void AddStage() {
     Camera& camera = BuildCameraRig();
     AddEffects(camera.Object());
     AddWeather(AddSun(), camera);
-    AddBootObject();
+}
+
+void BuildGameScene() {
+    AddStage();
+    AddBootObject().Object().AddComponent<AppFocusManager>();
+}
+
+// A change of focus does not pause it: nobody would be there to press Continue.
+void BuildDemoScene() {
+    AddStage();
+    AddBootObject().opensOnMenu = false;
+    SceneObject::Create("AutoPlayer").AddComponent<AutoPlayer>();
 }
 
 }  // namespace
 
 void RegisterGameScene() {
     Scenes::Register("Game", BuildGameScene);
+    Scenes::Register("Demo", BuildDemoScene);
 }
 
 }  // namespace Corvane::Content

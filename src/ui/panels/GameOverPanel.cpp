@@ -42,7 +42,7 @@ void GameOverPanel::OnGameOver(const NGameOver& msg) {
     const float best = RecordResult(msg);
 
     const Level* level = modules->level->CurrentLevel();
-    const bool builtIn = level && !modules->level->ComunityLevel() && !LevelManager::playFromEditor;
+    const bool builtIn = IsInCampaign(level);
     labelLevel->SetText(builtIn ? GetLevelName(*level) : "");
     labelBestScore->SetText(builtIn ? GetBestScore(FormatScore(best)) : "");
     for (Text* label : {labelLevel, labelBestScore}) label->Object().SetActive(builtIn);
@@ -53,10 +53,15 @@ void GameOverPanel::OnGameOver(const NGameOver& msg) {
     Messenger::Dispatch(CShowPanel{.panelType = UIPanelType::GAME_OVER});
 }
 
+// Not so a downloaded level, a play-test or the demo, whose stars must open no gates.
+bool GameOverPanel::IsInCampaign(const Level* level) const {
+    return level && modules->saveData->IndexOf(level->fileName);
+}
+
 float GameOverPanel::RecordResult(const NGameOver& result) const {
     constexpr float noScore = -1;
     const Level* level = modules->level->CurrentLevel();
-    if (!level || level->fileName.empty()) return noScore;
+    if (!IsInCampaign(level)) return noScore;
     const auto record = SaveDataManager::UpdateScoreData(level->fileName, {result.time, result.score, result.stars});
     return record ? record->best.score : noScore;
 }

@@ -38,6 +38,7 @@ public:
 
 private:
     void OnStart() override;
+    bool IsInCampaign(const Level* level) const;
     float RecordResult(const NGameOver& result) const;
 
     ModuleRefs* modules = nullptr;

@@ -39,7 +39,7 @@ void PlaySession::Boot() {
     Content::RegisterContent();
     if (options.beforeBoot) options.beforeBoot();
     if (!options.server.empty()) Plexa::Serve::PlexaServeSettings::instance().SetServer(options.server);
-    Scenes::Load("Game");
+    Scenes::Load(options.scene);
     if (!WaitUntil([this] { return scoreboard->modules != nullptr; }, bootSeconds))
         throw PlayFailure("the game does not finish starting");
 }

@@ -24,6 +24,7 @@ struct PlayOptions {
     std::uint64_t seed = 1;
     std::string device = "Desktop";
     std::string locale = "en";
+    std::string scene = "Game";
     std::string server;  // The game runs its own when empty.
     // Called at each start of the game, when the run exists but no scene does yet.
     std::function<void()> beforeBoot;
