@@ -16,7 +16,7 @@ namespace {
 // What the interface leaves free, in halves of the screen's height from its middle.
 constexpr float freeAbove = 0.74f;
 constexpr float freeBelow = 0.62f;
-constexpr float sideMargin = 0.42f;
+constexpr float sideMargin = 0.54f;
 
 // An entity with the icon that may float over it.
 constexpr Vec3 entityTop{0, 1.9f, 0};
