@@ -2,8 +2,10 @@
 #include "engine/canvas/text/Fonts.h"
 #include "engine/host/desktop/DesktopHost.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Deployment.h"
 #include "engine/scene/Scene.h"
 #include "online/backend/PlexaServeSettings.h"
+#include "online/links/LevelLink.h"
 
 #include <CLI/CLI.hpp>
 
@@ -21,6 +23,8 @@ struct Options {
     bool fullscreen = false;
     bool demo = false;
     std::string server;
+    std::string player;
+    std::string link;
 };
 
 glm::ivec2 ParseSize(const std::string& text) {
@@ -45,6 +49,8 @@ void Describe(CLI::App& command, Options& options) {
         ->type_name("MODEL");
     command.add_option("--server", options.server, "Use that community server, and not the game's own")
         ->type_name("URL");
+    command.add_option("--player", options.player, "Your name on leaderboards and uploaded levels")->type_name("NAME");
+    command.add_option("LINK", options.link, "A link to a community level, to play it at once")->excludes("--demo");
 }
 
 void Play(Options options) {
@@ -57,6 +63,8 @@ void Play(Options options) {
 
     Application application(host, options.run);
     if (!options.server.empty()) Plexa::Serve::PlexaServeSettings::instance().SetServer(options.server);
+    if (!options.player.empty()) Deployment::Set("playerName", options.player);
+    if (!options.link.empty()) Corvane::LevelLink::Open(options.link);
     Corvane::Content::RegisterContent();
     Scenes::Load(options.demo ? "Demo" : "Game");
     while (!application.IsQuitting()) application.RunFrame();

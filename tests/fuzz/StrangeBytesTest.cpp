@@ -20,5 +20,9 @@ TEST(SettingsCorpus, NoFileKeepsTheGameFromStarting) {
     Replay("settings", &TakeAsSettings);
 }
 
+TEST(LinkCorpus, NoLinkSmugglesAnythingIn) {
+    Replay("link", &TakeAsLink);
+}
+
 }  // namespace
 }  // namespace Corvane::Testing

@@ -32,6 +32,8 @@ void Describe(CLI::App& command, PlayOptions& options, std::string& script) {
         ->type_name("MODEL");
     command.add_option("--server", options.server, "Use that community server, and not the game's own")
         ->type_name("URL");
+    command.add_option("--player", options.player, "The player's name")->type_name("NAME");
+    command.add_option("--link", options.link, "The link with which the game is opened")->type_name("LINK");
     command.add_option("--locale", options.locale, "The device's language, such as de (en)");
 }
 

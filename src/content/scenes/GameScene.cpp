@@ -15,6 +15,7 @@
 #include "framework/ColorManager.h"
 #include "framework/PlexaTime.h"
 #include "online/LevelServer.h"
+#include "online/links/LinkReceivers.h"
 
 namespace Corvane::Content {
 
@@ -57,9 +58,17 @@ void AddStage() {
     AddWeather(AddSun(), camera);
 }
 
+void AddLinkReceivers() {
+    SceneObject& links = SceneObject::Create("Links");
+    links.AddComponent<FirebaseLinks>();
+    auto& deep = links.AddComponent<Deeplinks>();
+    Links::Subscribe(Links::Kind::Deep, &deep, [&deep](const std::string& url) { deep.onDeeplink(url); });
+}
+
 void BuildGameScene() {
     AddStage();
     AddBootObject().Object().AddComponent<AppFocusManager>();
+    AddLinkReceivers();
 }
 
 // A change of focus does not pause it: nobody would be there to press Continue.

@@ -2,12 +2,14 @@
 
 #include "engine/host/HeadlessRun.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Links.h"
 #include "engine/platform/Settings.h"
 #include "framework/localization/Loc.h"
 #include "framework/localization/LocalizationManager.h"
 #include "level/save/SaveDataManager.h"
 #include "online/backend/PlexaServe.h"
 #include "online/backend/PlexaServeCall.h"
+#include "online/links/LevelLink.h"
 #include "server/Backend.h"
 #include "support/LogCapture.h"
 
@@ -51,6 +53,23 @@ void TakeAsSettings(std::string_view bytes) {
     Require(Settings::Save(), "the game can save");
     Settings::Forget();
     Require(Settings::GetInt("written") != 0, "what was saved comes back");
+}
+
+void TakeAsLink(std::string_view bytes) {
+    const Owner receiver;
+    int received = 0;
+    for (const Links::Kind kind : {Links::Kind::Deep, Links::Kind::Dynamic})
+        Links::Subscribe(kind, &receiver, [&](const std::string& link) { received += link == bytes; });
+    LevelLink::Open(std::string(bytes));
+    Require(received == 1, "one receiver gets the link as it is");
+
+    for (const auto hash : {LevelLink::DeepHash(bytes), LevelLink::DynamicHash(bytes)}) {
+        if (!hash || !LevelLink::IsHash(*hash)) continue;
+        const std::string word(*hash);
+        Require(bytes.find('/' + word) != std::string_view::npos, "a hash is a segment of the link");
+        Require(Http::IsHeaderSafe(word) && word.find_first_of("/.&=% ") == std::string::npos, "a hash is plain");
+        Require(LevelLink::DynamicHash("http://host/" + word) == word, "a hash can be shared again");
+    }
 }
 
 }  // namespace Corvane::Testing

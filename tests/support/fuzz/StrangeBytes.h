@@ -9,5 +9,7 @@ namespace Corvane::Testing {
 void TakeAsReply(std::string_view bytes);
 // As the settings file: the game starts, can save, and what it could not read is kept.
 void TakeAsSettings(std::string_view bytes);
+// As the link that opens the game: one receiver gets it, and nothing but a plain word of it can pass for a hash.
+void TakeAsLink(std::string_view bytes);
 
 }  // namespace Corvane::Testing

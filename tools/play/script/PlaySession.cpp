@@ -1,12 +1,14 @@
 #include "play/script/PlaySession.h"
 
 #include "content/Content.h"
+#include "engine/platform/Deployment.h"
 #include "engine/scene/Faults.h"
 #include "engine/scene/Scene.h"
 #include "level/LevelManager.h"
 #include "messages/InputMessages.h"
 #include "messages/LevelResponseData.h"
 #include "online/backend/PlexaServeSettings.h"
+#include "online/links/LevelLink.h"
 #include "play/script/Scoreboard.h"
 #include "ui/UIManager.h"
 #include "ui/menu/NodeMapPanel.h"
@@ -39,6 +41,8 @@ void PlaySession::Boot() {
     Content::RegisterContent();
     if (options.beforeBoot) options.beforeBoot();
     if (!options.server.empty()) Plexa::Serve::PlexaServeSettings::instance().SetServer(options.server);
+    if (!options.player.empty()) Deployment::Set("playerName", options.player);
+    if (!options.link.empty()) LevelLink::Open(std::exchange(options.link, {}));
     Scenes::Load(options.scene);
     if (!WaitUntil([this] { return scoreboard->modules != nullptr; }, bootSeconds))
         throw PlayFailure("the game does not finish starting");

@@ -26,6 +26,8 @@ struct PlayOptions {
     std::string locale = "en";
     std::string scene = "Game";
     std::string server;  // The game runs its own when empty.
+    std::string player;
+    std::string link;  // Opens the game at its first start only.
     // Called at each start of the game, when the run exists but no scene does yet.
     std::function<void()> beforeBoot;
 };
