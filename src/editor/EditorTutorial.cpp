@@ -42,9 +42,9 @@ void EditorTutorial::PointAtToolbar() {
 }
 
 void EditorTutorial::OnBeginDrag() {
-    if (lesson != Lesson::Drag) return;
-    Advance();
-    lesson = Lesson::Lift;
+    // Someone who goes on building instead of lifting must not find the box over the next context menu.
+    if (showsTextBox) Advance();
+    if (lesson == Lesson::Drag) lesson = Lesson::Lift;
 }
 
 void EditorTutorial::OnLift() {

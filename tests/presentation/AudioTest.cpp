@@ -62,8 +62,8 @@ protected:
         return left;
     }
 
+    std::string heard;  // It outlasts the game, which stops its loops as it ends.
     Play::PlaySession game;
-    std::string heard;
 };
 
 float Peak(const Samples& samples) {

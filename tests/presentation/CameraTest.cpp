@@ -35,8 +35,8 @@ protected:
 
     static constexpr Point house{9, 8};
     const Vec2 openGround{500, 260};
-    Play::PlaySession game;
     std::string taps;
+    Play::PlaySession game;
     IGameEntityBehaviour* focused = nullptr;
 };
 

@@ -77,6 +77,8 @@ void OpinionManager::OnNotificationClose(const NNotificationClose& msg) {
 }
 
 void OpinionManager::Speak(INotificationWindow& window, Lines lines) {
+    // One house speaks at a time, or the bubbles of neighbours would cover each other.
+    if (currentBehaviour.Get() != window.owner) CloseOpinion();
     window.SetText(Loc::Get(lines.first + Random::Range(0, lines.count)));
     window.Open({});
     shouldShow = false;

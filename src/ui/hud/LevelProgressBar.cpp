@@ -6,6 +6,7 @@
 #include "framework/ColorManager.h"
 #include "framework/Messenger.h"
 #include "framework/PlexaTime.h"
+#include "messages/GuidanceMessages.h"
 #include "messages/ModuleRefs.h"
 #include "messages/StartupMessages.h"
 
@@ -16,6 +17,13 @@ void LevelProgressBar::OnStart() {
     Messenger::AddListener(this, &LevelProgressBar::OnScoreUpdated);
     Messenger::AddListener(this, &LevelProgressBar::OnTriggerProgressAudio);
     Messenger::AddListener<NGameOver>(this, [this](const auto&) { hintBox->SetActive(false); });
+    // A lesson's text box may reach up to where the hint is, and says it better.
+    Messenger::AddListener<CShowTextBox>(this, [this](const auto&) {
+        isLessonSpeaking = true;
+        hintBox->SetActive(false);
+    });
+    Messenger::AddListener<CAdvanceTutorial>(this, [this](const auto&) { isLessonSpeaking = false; });
+    Messenger::AddListener<NLevelLoading>(this, [this](const auto&) { isLessonSpeaking = false; });
     sparks->Stop();
 }
 
@@ -24,7 +32,7 @@ void LevelProgressBar::OnScoreUpdated(const NScoreUpdated& msg) {
     const Color trend = msg.delta > 0 ? colors->green : colors->red;
     ShowProgress(std::isnan(msg.progress) ? 0 : msg.progress, msg.isActive ? trend : Color::Black());
     hintText->SetText(msg.hint);
-    hintBox->SetActive(!msg.hint.empty());
+    hintBox->SetActive(!msg.hint.empty() && !isLessonSpeaking);
 }
 
 void LevelProgressBar::ShowProgress(float progress, Color color) {

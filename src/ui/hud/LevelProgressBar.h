@@ -27,6 +27,7 @@ private:
     void ShowProgress(float progress, Color color);
 
     const ColorManager* colors = nullptr;
+    bool isLessonSpeaking = false;
 };
 
 }  // namespace Corvane
