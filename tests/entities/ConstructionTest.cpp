@@ -62,8 +62,8 @@ TEST_F(Construction, WhatMayBeBuiltBesideWhat) {
         Begin(c.board);
         const CurrencyType stock = CurrencyTypeExtensions::SetSameSizeAs(c.buildKind);
         SetStock(stock, c.stock);
-        Messenger::Dispatch(CSetEntityBuildSize{c.buildKind});
         Select(here);
+        Messenger::Dispatch(CSetEntityBuildSize{c.buildKind});
         EXPECT_EQ(FacesOn(there), c.built ? "Add" : "Empty");
 
         Add(here, there);

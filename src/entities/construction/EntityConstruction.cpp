@@ -99,6 +99,8 @@ void EntityConstruction::OnLevelUnloading(const NLevelUnloading&) {
 
 void EntityConstruction::OnSetEntitySize(const CSetEntityBuildSize& msg) {
     SetEntitySize(msg.size);
+    // The add buttons say whether the new size can be built there.
+    if (surrounded) SelectEntity(*surrounded);
 }
 
 void EntityConstruction::OnSelectedEntity(const NSelectedEntity& msg) {
@@ -115,12 +117,14 @@ void EntityConstruction::OnDeselectedEntity(const NDeselectedEntity&) {
 }
 
 void EntityConstruction::HideButtons() {
+    surrounded = nullptr;
     PerRun<BuildState>().hasConnectedIcon.clear();
     editButtons.HideAll();
 }
 
 void EntityConstruction::SelectEntity(ICircuitEntityBehaviour& selected) {
     HideButtons();
+    surrounded = &selected;
     RestoreIcons();
     FadeIconsAround(selected);
     const Grid* grid = GetGrid();

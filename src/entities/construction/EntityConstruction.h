@@ -60,7 +60,8 @@ private:
 
     ModuleRefs* modules = nullptr;
     EditButtons editButtons;
-    IGameEntityBehaviour* entity = nullptr;  // What the last add command built.
+    IGameEntityBehaviour* entity = nullptr;   // What the last add command built.
+    Ref<ICircuitEntityBehaviour> surrounded;  // What the buttons lie around.
 };
 
 }  // namespace Corvane::Managers

@@ -14,6 +14,8 @@ constexpr float fullShortage = 1;
 
 template <class Producer> void Produce(Producer& producer, Current* source) {
     if (source) source->SetCurrentValue(producer.Data().ActualProduction());
+    // A broken plant shows its repair in place of its output.
+    if (producer.Data().HasTag(EntityTags::BROKEN)) return;
     EntityUpdater::Notify(producer, true, EntityNotificationType::PRODUCER);
 }
 

@@ -148,7 +148,7 @@ void PowerAdjuster::UpdateProduction(float value) {
         Messenger::Dispatch(NValueAdjusterChanged{value, false});
     } else {
         SetProduction(plant.PotentialProduction() / fullOutput);
-        const bool on = Round(value) == 1;
+        const bool on = Round(value) == 1 && !plant.HasTag(EntityTags::BROKEN);
         if (on != plant.On()) plant.SetOn(on);
         _on = plant.On();
         Messenger::Dispatch(NValueAdjusterChanged{Round(value), true});

@@ -81,6 +81,20 @@ TEST_F(Wheel, ASwitchSnapsToOffOrOn) {
     EXPECT_EQ(Plant().ProductionPercentage(), 0.25f);
 }
 
+TEST_F(Wheel, ABrokenPlantShowsItAndCannotBeSwitchedOn) {
+    const TestLevel board = Hamlet(25, 10);
+    Record(board).SetUserEditable(false);
+    Begin(board);
+    const auto& icons = BoardTest::Record<NEntityNotification>();
+    Break(plant);
+    game.Wait(1);
+    EXPECT_EQ(std::ranges::count(icons, EntityNotificationType::BREAKDOWN, &NEntityNotification::type), 1);
+    EXPECT_EQ(std::ranges::count(icons, EntityNotificationType::PRODUCER, &NEntityNotification::type), 0);
+    Select(plant);
+    TurnWheel(game, 100);
+    EXPECT_FALSE(Plant().On());
+}
+
 TEST_F(Wheel, TheLampFlashesFasterTheFurtherTheFrequencyStrays) {
     Begin(Hamlet(20, 20));
     Select(plant);
