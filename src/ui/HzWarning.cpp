@@ -1,5 +1,6 @@
 #include "ui/HzWarning.h"
 
+#include "framework/ColorManager.h"
 #include "framework/PlexaTime.h"
 #include "messages/UIMessages.h"
 #include "simulation/HzMonitor.h"
@@ -21,7 +22,15 @@ bool HzWarning::Point(SceneObject& arrow) const {
     return shown;
 }
 
-void HzWarning::Update(SceneObject* source) {
+Color HzWarning::UpdateLamp(bool running, const ModuleRefs& modules, SceneObject* source) {
+    const ColorManager& colors = *modules.colors;
+    const Color steady = running ? modules.hzMonitor->GetHzColor(hz) : Color(colors.black);
+    if (Color32{steady} == colors.black) isFlashing = false;
+    Flash(source);
+    return lit ? Color(colors.redFlash) : steady;
+}
+
+void HzWarning::Flash(SceneObject* source) {
     const float now = PlexaTime::time();
     if (!isFlashing) {
         lit = false;

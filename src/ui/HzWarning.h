@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/math/Color.h"
 #include "engine/scene/SceneObject.h"
 #include "messages/Forward.h"
+#include "messages/ModuleRefs.h"
 
 namespace Corvane {
 
@@ -13,18 +15,18 @@ public:
     static constexpr float minFlashOffTime = 0.1f;
     static constexpr float maxFlashOffTime = 1;
 
-    float Hz() const { return hz; }
     void SetHz(float newHz);
     // Shows the arrow, upright for too little power and upside down for too much. False when it is hidden instead.
     bool Point(SceneObject& arrow) const;
 
-    // Once a frame. `source` is the object that each flash is announced for.
-    void Update(SceneObject* source);
-    // Dark until the next frequency is set.
-    void Stop() { isFlashing = lit = false; }
+    // Once a frame: the lamp's colour. That of a plant which is not running is black, and stops flashing until the next
+    // frequency is set. `source` is the object that each flash is announced for.
+    Color UpdateLamp(bool running, const ModuleRefs& modules, SceneObject* source);
     bool IsLit() const { return lit; }
 
 private:
+    void Flash(SceneObject* source);
+
     float hz = 50;
     bool isFlashing = false;
     bool lit = false;

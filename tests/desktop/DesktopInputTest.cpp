@@ -84,11 +84,14 @@ TEST_F(DesktopInputTest, TheWheelPinchesAroundThePointerAndNeverTaps) {
     EXPECT_LT(pinchToItsEnd(), 0.95f) << "turning back takes effect at once";
 }
 
-TEST_F(DesktopInputTest, TheWheelLeavesTheInterfaceAlone) {
+TEST_F(DesktopInputTest, OverTheInterfaceTheWheelScrollsInsteadOfPinching) {
     Corvane::Content::Ui::Screen(SceneObject::Create("UI"), "Screen").Backdrop();
     Frame();
-    Frame({Motion(100, 60), Wheel(1)});
+    Frame({Motion(100, 60), Wheel(1), Wheel(2)});
     EXPECT_EQ(Input::TouchCount(), 0);
+    EXPECT_EQ(Input::Wheel().notches, 3);
+    Frame();
+    EXPECT_EQ(Input::Wheel().notches, 0);
 }
 
 TEST_F(DesktopInputTest, EscapeIsTheBackKeyAndDoesNotRepeat) {

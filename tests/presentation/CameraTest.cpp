@@ -67,6 +67,34 @@ TEST_F(BoardCamera, AFlickGlidesOnAndComesToRestInsideTheBounds) {
     EXPECT_EQ(Anchor(), rest);
 }
 
+TEST_F(BoardCamera, AFrameOfNoLengthDoesNotSpoilTheGlide) {
+    game.Press(openGround);
+    game.MoveTo(openGround + Vec2{200, 0}, 0.1);
+    const double frameTime = std::exchange(game.Host().frameTime, 0);
+    game.Frames();
+    game.Host().frameTime = frameTime;
+    game.Release();
+    game.Wait(2);
+    EXPECT_GT(glm::length(Anchor()), 1);
+    EXPECT_LT(glm::length(Anchor()), Touch().bounds->radius);
+}
+
+TEST_F(BoardCamera, OnlyTwoQuickTapsOnOneSpotAreADoubleTap) {
+    const auto tapsAt = [this](std::initializer_list<float> offsets, double gap) {
+        game.Wait(1);
+        for (const float offset : offsets) {
+            game.Press(openGround + Vec2{offset, 0});
+            game.Release();
+            game.Wait(gap);
+        }
+        return std::exchange(taps, {});
+    };
+    EXPECT_EQ(tapsAt({0, 9}, 0.1), "click double ");
+    EXPECT_EQ(tapsAt({0, 10}, 0.1), "click click ");
+    EXPECT_EQ(tapsAt({0, 0}, 0.3), "click click ");
+    EXPECT_EQ(tapsAt({0, 0, 0}, 0.05), "click double click ");
+}
+
 TEST_F(BoardCamera, APinchZoomsAtItsCentreAndSpringsBackFromTooFar) {
     const Vec3 held = GroundAt(openGround);
     game.Pinch(openGround, 1.6f);

@@ -58,6 +58,18 @@ void ScrollView::OnDrag(PointerEventData& data) {
     content->SetAnchoredPosition(place);
 }
 
+void ScrollView::OnScroll(PointerEventData& data) {
+    // Turning the wheel towards oneself goes on down a column, or on to the right in a row.
+    const Axis axis = vertical ? Vertical : Horizontal;
+    const float step = data.scrollDelta.y * (vertical ? -scrollSensitivity : scrollSensitivity);
+    const Range range = RangeOf(axis);
+    Vec2 place = content->AnchoredPosition();
+    place[axis] = Clamp(place[axis] + step, range.min, range.max);
+    content->SetAnchoredPosition(place);
+    StopMovement();
+    onScrolled();
+}
+
 void ScrollView::OnLateUpdate() {
     if (!content || Time::Delta() <= 0) return;
     Layouts::Update();

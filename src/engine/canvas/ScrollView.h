@@ -6,13 +6,14 @@
 
 namespace Engine {
 
-// Lets a finger drag `content` about inside its parent, the viewport. It glides on after the release, and springs back
-// from beyond its ends. Disabling the component holds the content still.
+// Lets a finger or the mouse wheel move `content` about inside its parent, the viewport. It glides on after a drag, and
+// springs back from beyond its ends. Disabling the component holds the content still.
 class ScrollView : public CanvasComponent,
                    public PotentialDragHandler,
                    public BeginDragHandler,
                    public DragHandler,
-                   public EndDragHandler {
+                   public EndDragHandler,
+                   public ScrollHandler {
 public:
     // 0 shows the left or bottom end of the content, 1 the right or top end. Setting it stops a glide.
     float NormalizedPosition(Axis axis) const;
@@ -24,6 +25,7 @@ public:
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override { dragging = dragging && data.pointerId != finger; }
+    void OnScroll(PointerEventData& data) override;
 
     Ref<RectTransform> content;
     bool horizontal = false;
@@ -32,9 +34,12 @@ public:
     bool inertia = true;
     float decelerationRate = 0.135f;  // The share of a glide's speed that is left after a second.
     float dragSensitivity = 1;
+    float scrollSensitivity = 60;  // How far a notch of the mouse wheel moves the content.
 
     // Both normalized positions, at the end of each frame in which the content has moved.
     Event<Vec2> onValueChanged;
+    // The mouse wheel has moved the content.
+    Event<> onScrolled;
 
 private:
     // The anchored positions of the content at its two ends.

@@ -10,6 +10,7 @@ namespace {
 struct FrameInput {
     std::vector<Touch> touches;
     Vec2 pointer;
+    WheelTurn wheel;
     std::vector<Key> keys;
     std::string text;
 };
@@ -33,6 +34,9 @@ int Input::TouchCount() {
 Vec2 Input::PointerPosition() {
     return Frame().pointer;
 }
+WheelTurn Input::Wheel() {
+    return Frame().wheel;
+}
 bool Input::KeyDown(Key key) {
     return std::ranges::count(Frame().keys, key) > 0;
 }
@@ -54,6 +58,7 @@ void InputQueue::BeginFrame() {
     reports.erase(reports.begin(), report);
     if (!frame.touches.empty()) frame.pointer = frame.touches.front().position;
 
+    frame.wheel = std::exchange(pendingTurn, {});
     frame.keys = std::exchange(pendingKeys, {});
     frame.text = std::exchange(pendingText, {});
 }

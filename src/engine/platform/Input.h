@@ -21,6 +21,12 @@ struct Touch {
 
 enum class Key { Back, Enter, Backspace, Delete, Tab, Space, Left, Right, Up, Down, Home, End };
 
+// The mouse wheel over the interface. Positive notches are turns away from the player.
+struct WheelTurn {
+    Vec2 position;
+    float notches = 0;
+};
+
 // What the player does in this frame. A mouse arrives as a finger, so touches are all there is to point with.
 namespace Input {
 // In the order the fingers came down. A lifted finger is still listed in the frame in which it ends.
@@ -28,6 +34,7 @@ std::span<const Touch> Touches();
 int TouchCount();
 // Where the first finger is, or last was.
 Vec2 PointerPosition();
+WheelTurn Wheel();
 bool KeyDown(Key key);
 // UTF-8.
 const std::string& TypedText();
@@ -43,6 +50,7 @@ public:
     void Move(int fingerId, Vec2 position) { reports.push_back({fingerId, position, {}, TouchPhase::Moved}); }
     void Release(int fingerId, Vec2 position) { reports.push_back({fingerId, position, {}, TouchPhase::Ended}); }
     void Cancel(int fingerId, Vec2 position) { reports.push_back({fingerId, position, {}, TouchPhase::Canceled}); }
+    void Scroll(Vec2 position, float notches) { pendingTurn = {position, pendingTurn.notches + notches}; }
     void PressKey(Key key) { pendingKeys.push_back(key); }
     void Type(std::string_view text) { pendingText += text; }
 
@@ -52,6 +60,7 @@ private:
     bool Apply(const Touch& report);
 
     std::vector<Touch> reports;
+    WheelTurn pendingTurn;
     std::vector<Key> pendingKeys;
     std::string pendingText;
 };

@@ -40,6 +40,7 @@ void CableInfoPanel::Present(IGameEntityBehaviour& selected) {
 
 void CableInfoPanel::RefreshButtons() const {
     const IGameEntityDefinition& record = entity->Data();
+    if (btnRepair) btnRepair->Object().SetActive(false);
     imgLocked->SetActive(record.Locked());
     btnDelete->Object().SetActive(!record.Locked() && !record.HasTag(EntityTags::BROKEN));
 }

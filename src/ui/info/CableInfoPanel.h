@@ -10,6 +10,7 @@ public:
     void Show() override;
     void Hide() override;
 
+    Ref<Button> btnRepair;  // Optional, and kept hidden: the workers come without being asked.
     Ref<Button> btnDelete;
     Ref<SceneObject> imgLocked;
 

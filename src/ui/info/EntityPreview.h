@@ -20,6 +20,7 @@ public:
 
     Ref<Image> thumb;
     Ref<Text> entityTitle;
+    SpritePtr defaultSprite;  // For a scene to keep; a missing picture leaves the frame empty.
 
 private:
     int showCounter = 0;

@@ -6,12 +6,12 @@
 #include "engine/canvas/ScrollView.h"
 #include "engine/canvas/Text.h"
 #include "entities/behaviours/IProducer.h"
-#include "framework/ColorManager.h"
+#include "framework/Messenger.h"
 #include "framework/PlexaTime.h"
 #include "framework/localization/Loc.h"
 #include "messages/ModuleRefs.h"
+#include "messages/StartupMessages.h"
 #include "messages/UIMessages.h"
-#include "simulation/HzMonitor.h"
 #include "ui/RetinaUi.h"
 #include "ui/widgets/ScrolRectSimpleSnap.h"
 
@@ -28,11 +28,12 @@ constexpr float fullFigure = 10;
 struct WheelLayout {
     float figureX;
     float labelHeight;
+    float notch;  // Of the mouse wheel: one percent, or the whole switch.
 };
 
 // On a switch the figure makes way for the word.
-constexpr WheelLayout percentageLayout{-2, 40};
-constexpr WheelLayout onOffLayout{82, 70};
+constexpr WheelLayout percentageLayout{-2, 40, 4};
+constexpr WheelLayout onOffLayout{82, 70, 70};
 
 }  // namespace
 
@@ -40,6 +41,10 @@ void PowerAdjuster::OnCreate() {
     PlexaTime::OnPaused.Add(this, [this] { scrolRect->SetEnabled(false); });
     PlexaTime::OnPlaying.Add(this, [this] { scrolRect->SetEnabled(true); });
     scrolRect->onValueChanged.Add(this, [this](Vec2 position) { OnWheelMoved(Clamp01(1 - position.y)); });
+    scrolRect->onScrolled.Add(this, [this] {
+        turnedByPlayer = true;
+        snapper->Snap();
+    });
     hintArrow->SetActive(false);
     SetMode(Mode::Percentage);
     Messenger::AddListener<NSetupComplete>(this, [this](const auto& msg) { modules = msg.modules; });
@@ -82,8 +87,10 @@ void PowerAdjuster::SetHz(float hz) {
 void PowerAdjuster::SetIsUserEditable(bool editable) {
     _isUserEditable = editable;
     onOffAdjuster->SetActive(!editable);
+    const WheelLayout& layout = editable ? percentageLayout : onOffLayout;
+    scrolRect->scrollSensitivity = layout.notch;
     Vec3 place = valueAdjuster->LocalPosition();
-    place.x = (editable ? percentageLayout : onOffLayout).figureX;
+    place.x = layout.figureX;
     valueAdjuster->SetLocalPosition(place);
     SizeLabels();
 }
@@ -157,12 +164,8 @@ void PowerAdjuster::UpdateProduction(float value) {
 }
 
 void PowerAdjuster::UpdateLamp() {
-    const ColorManager& colors = *modules->colors;
-    const bool switchedOff = !_isUserEditable && !_on;
-    const Color color = switchedOff ? Color(colors.black) : modules->hzMonitor->GetHzColor(warning.Hz());
-    Color32{color} == colors.black ? warning.Stop() : warning.Update(nullptr);
+    hzDisplay->color = warning.UpdateLamp(_isUserEditable || _on, *modules, nullptr);
     glow->SetActive(warning.IsLit());
-    hzDisplay->color = warning.IsLit() ? Color(colors.redFlash) : color;
 }
 
 }  // namespace Corvane

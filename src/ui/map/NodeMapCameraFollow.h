@@ -19,6 +19,7 @@ public:
     float extentVertical = 0;
     float lerpDuration = 1;
     Curve lerpSpeed = Curve::Linear(0, 0, 1, 1);
+    Vec2 velocity;  // The glide follows the curve, not this.
 
 private:
     void OnCreate() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/canvas/RectTransform.h"
+#include "engine/render/Forward.h"
 #include "messages/GameFlags.h"
 #include "messages/UIMessages.h"
 #include "ui/UIPanel.h"
@@ -22,6 +24,9 @@ public:
 
     Ref<SplashPanel> splashPanel;
     Ref<PointerHandler> pointerHandler;
+    // For a scene that shows the map inside a frame. Ours draws it straight to the screen.
+    Ref<RectTransform> content;
+    TexturePtr renderTexture;
 
 private:
     void OnCreate() override;

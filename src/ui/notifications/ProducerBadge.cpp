@@ -3,9 +3,7 @@
 #include "engine/canvas/Image.h"
 #include "entities/behaviours/IProducer.h"
 #include "entities/behaviours/SwedenBehaviour.h"
-#include "framework/ColorManager.h"
 #include "messages/ModuleRefs.h"
-#include "simulation/HzMonitor.h"
 
 namespace Corvane {
 namespace {
@@ -31,12 +29,9 @@ void ProducerBadge::Refresh(const IGameEntityBehaviour& producer) {
 }
 
 Color ProducerBadge::UpdateLamp(const IGameEntityBehaviour& producer, const ModuleRefs& modules) {
-    const ColorManager& colors = *modules.colors;
     const bool active = AskProducer(
         producer, [](const auto& plant) { return plant.Data().UserEditable() || plant.Data().Production() > 0; });
-    const Color color = active ? modules.hzMonitor->GetHzColor(warning.Hz()) : Color(colors.black);
-    Color32{color} == colors.black ? warning.Stop() : warning.Update(&producer.Object());
-    return hzDisplay->color = warning.IsLit() ? Color(colors.redFlash) : color;
+    return hzDisplay->color = warning.UpdateLamp(active, modules, &producer.Object());
 }
 
 }  // namespace Corvane

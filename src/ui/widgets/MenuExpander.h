@@ -23,6 +23,7 @@ public:
     MenuDirection direction = MenuDirection::Horizontal;
     float closedValue = 0;
     float openedValue = 0;
+    float lastTime = 0;  // The strip goes by frame time, not by this.
     Engine::Ref<Engine::Button> OpenButton;
     Engine::Ref<Engine::Button> CloseButton;
 

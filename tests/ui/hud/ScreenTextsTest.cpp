@@ -1,4 +1,5 @@
 #include "engine/canvas/EventSystem.h"
+#include "engine/platform/Dialogs.h"
 #include "engine/platform/Screen.h"
 #include "framework/localization/Loc.h"
 #include "level/LevelManager.h"
@@ -48,6 +49,9 @@ protected:
         game.Modules().level->LoadLevelFromEditor(BusyBoard().Text(), true);
         Messenger::Dispatch(NGameOver{});
         look("playtest");
+        Dialogs::StartActivityIndicator();
+        look("busy");
+        Dialogs::StopActivityIndicator();
         LevelManager::ReturnToMenu();
         Messenger::Dispatch(COpenModalWindow{Loc::Get(1024), Loc::Get(1025), Loc::Get(1026), true, {}, {}, true});
         look("dialog");

@@ -1,4 +1,5 @@
 #include "engine/canvas/Image.h"
+#include "engine/platform/Input.h"
 #include "framework/ColorManager.h"
 #include "support/HudTest.h"
 
@@ -93,6 +94,35 @@ TEST_F(Wheel, ABrokenPlantShowsItAndCannotBeSwitchedOn) {
     Select(plant);
     TurnWheel(game, 100);
     EXPECT_FALSE(Plant().On());
+}
+
+TEST_F(Wheel, ANotchOfTheMouseWheelIsOnePercentOrTheWholeSwitch) {
+    constexpr Point switched{5, 10};
+    const TestLevel board = Hamlet(50, 20).Plant(switched, 30);
+    dynamic_cast<ProducerDefinition&>(*board.At(switched)).SetUserEditable(false);
+    Begin(board);
+    const auto scroll = [this](float notches) {
+        InputQueue::Get().Scroll(game.PointOfUi("PowerPlantInfoPanel/Adjuster/Scroll View/Viewport"), notches);
+        game.Frames(2);
+    };
+
+    Select(plant);
+    for (const auto& [notches, production] : {std::pair{-3.0f, 53}, {1, 52}, {-80, 100}, {1, 99}}) {
+        scroll(notches);
+        EXPECT_NEAR(Plant().Production(), production, 1e-3);
+    }
+    PlexaTime::Pause();
+    scroll(5);
+    PlexaTime::Start();
+    EXPECT_NEAR(Plant().Production(), 99, 1e-3);
+    TurnWheel(game, 20);
+    EXPECT_NEAR(Plant().Production(), 20, 1e-3);
+
+    Select(switched);
+    for (const auto& [notches, on] : {std::pair{0.4f, true}, {0.4f, true}, {1, false}, {-1, true}}) {
+        scroll(notches);
+        EXPECT_EQ(At<IProducer>(switched).Data().On(), on);
+    }
 }
 
 TEST_F(Wheel, TheLampFlashesFasterTheFurtherTheFrequencyStrays) {

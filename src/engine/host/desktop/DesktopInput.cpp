@@ -1,5 +1,7 @@
 #include "engine/host/desktop/DesktopInput.h"
 
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/PointerEventData.h"
 #include "engine/platform/Input.h"
 
 #include <SDL.h>
@@ -50,7 +52,7 @@ void DesktopInput::Handle(const SDL_Event& event) {
         if (event.button.which != SDL_TOUCH_MOUSEID) HandleMouse(event);
         break;
     case SDL_MOUSEWHEEL:
-        if (!buttonIsDown) wheel.Turn(event.wheel.preciseY, pointer);
+        if (!buttonIsDown) TurnWheel(event.wheel.preciseY);
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -81,6 +83,12 @@ void DesktopInput::HandleMouse(const SDL_Event& event) {
     } else {
         InputQueue::Get().Release(mouseFinger, pointer);
     }
+}
+
+void DesktopInput::TurnWheel(float notches) {
+    // On the interface the fingers of a pinch would not zoom, but would press whatever control is there.
+    if (Canvas::HitAt(pointer, CanvasSpace::Screen).object) return InputQueue::Get().Scroll(pointer, notches);
+    wheel.Turn(notches, pointer);
 }
 
 void DesktopInput::CancelMouse() {

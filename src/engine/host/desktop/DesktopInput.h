@@ -9,8 +9,8 @@ union SDL_Event;
 
 namespace Engine {
 
-// Makes a desktop look like a touch device to InputQueue: the left button is a finger, the wheel is a pinch, Escape is
-// the back key, and real touches pass through.
+// Makes a desktop look like a touch device to InputQueue: the left button is a finger, the wheel is a pinch except over
+// the interface, Escape is the back key, and real touches pass through.
 class DesktopInput {
 public:
     void Handle(const SDL_Event& event);
@@ -24,6 +24,7 @@ public:
 private:
     void HandleMouse(const SDL_Event& event);
     void HandleFinger(const SDL_Event& event);
+    void TurnWheel(float notches);
     void CancelMouse();
     Vec2 ToPixels(Vec2 shareFromTopLeft) const;
 

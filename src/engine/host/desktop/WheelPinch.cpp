@@ -1,7 +1,6 @@
 #include "engine/host/desktop/WheelPinch.h"
 
-#include "engine/canvas/Canvas.h"
-#include "engine/canvas/PointerEventData.h"
+#include "engine/math/Scalar.h"
 #include "engine/platform/Input.h"
 
 #include <functional>
@@ -28,8 +27,7 @@ template <class Report> void WheelPinch::ReportFingers(Report report) const {
 }
 
 void WheelPinch::Turn(float notches, Vec2 pointer) {
-    // On the interface the fingers would not zoom, but would press whatever control is there.
-    if (notches == 0 || Canvas::HitAt(pointer, CanvasSpace::Screen).object) return;
+    if (notches == 0) return;
     // Turning back starts afresh: the zoom may have hit its limit long before the fingers stopped.
     if (pinching && notches * wantedNotches < 0) End();
     if (!std::exchange(pinching, true)) {
