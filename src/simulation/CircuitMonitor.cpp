@@ -46,7 +46,8 @@ void UpdateTotals(CircuitData& circuit) {
     circuit.producers = circuit.consumers = 0;
     circuit.production = circuit.consumption = 0;
     for (ICircuitEntityBehaviour* entity : circuit.entities) {
-        if (entity->Data().On()) Count(circuit, *entity);
+        // A level's text can have an entity both on and broken. It has no element, so power sent its way has no path.
+        if (entity->Data().On() && !entity->Data().HasTag(EntityTags::BROKEN)) Count(circuit, *entity);
     }
     circuit.Hz = HzMonitor::CalculateHz(circuit.production, circuit.consumption);
 }

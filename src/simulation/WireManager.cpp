@@ -155,6 +155,10 @@ std::shared_ptr<T> WireManager::AddCircuitElement(Point coord, Point dir, ICircu
     return circuit->AddElement<T>(coord, coord + dir, &owner);
 }
 
+template <class T> void WireManager::RemoveCircuitElement(const CircuitElement* element) {
+    circuit->RemoveElement(dynamic_cast<const T*>(element));
+}
+
 void WireManager::PowerOnProducer(IProducer& producer) {
     if (!producer.GetCircuitElement()) producer.SetCircuitElement(AddSource(producer));
     producer.ProductionTension()->Reset();
@@ -302,8 +306,8 @@ void WireManager::RemoveDummySource(ICircuitEntityBehaviour& entity) {
 void WireManager::DropDummySource(ICircuitEntityBehaviour& entity) {
     const DummyGround* dummy = entity.GetGround();
     if (!dummy) return;
-    circuit->RemoveElement(dummy->source.get());
-    circuit->RemoveElement(dummy->ground.get());
+    RemoveCircuitElement<Current>(dummy->source.get());
+    RemoveCircuitElement<Ground>(dummy->ground.get());
     entity.ClearGround();
 }
 

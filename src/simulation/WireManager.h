@@ -47,6 +47,8 @@ private:
     void AnnounceChange();
 
     template <class T> std::shared_ptr<T> AddCircuitElement(Point coord, Point dir, ICircuitEntityBehaviour& owner);
+    // Leaves an element of another kind alone.
+    template <class T> void RemoveCircuitElement(const CircuitElement* element);
     void PowerOnProducer(IProducer& producer);
     void PowerOnConsumer(IConsumer& consumer);
     void PowerOnSwedenProd(SwedenBehaviour& sweden);

@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 #include "engine/canvas/Image.h"
 #include "engine/math/Random.h"
+#include "entities/behaviours/CableBehaviour.h"
 #include "entities/behaviours/ICircuitEntityBehaviour.h"
 #include "entities/construction/CableConnector.h"
 #include "entities/construction/EntityConstruction.h"
@@ -121,6 +122,32 @@ TEST_F(Editing, WhateverIsDoneTheLevelPassesTheCheckAndTakesExactlyItsEntitiesCe
         ASSERT_THAT(Edited().grid->Excludes(), testing::UnorderedElementsAreArray(covered)) << round;
     }
     EXPECT_GT(entities.NumPlacedEntities(), 40);
+}
+
+TEST_F(Editing, AnOverloadShowsAtOnceAndTripsNothing) {
+    for (const auto& [flow, tension] : {std::pair{32.0f, 0.4f}, {40.0f, 1.0f}}) {
+        Editor().NewHide();
+        Open(TestLevel().Plant({7, 8}, flow).House({9, 8}, flow).Line({7, 8}, {9, 8}).Text());
+        const auto& tower = *game.Modules().entities->GetEntityAt<CableBehaviour>({8, 8});
+        EXPECT_NEAR(tower.Tension(), tension, 0.05f);
+        game.Wait(2);
+        EXPECT_TRUE(tower.Data().On());
+    }
+}
+
+TEST_F(Editing, TheHundredthWiredEntityRaisesTheWarningAndSceneryDoesNotCount) {
+    TestLevel board;
+    for (int n = 0; n < 99; ++n) board.Transformer({n % 10, n / 10});
+    Open(board.Text());
+    const auto warnsAfterDropping = [&](EntityType type, Point cell) {
+        Bring(type, cell);
+        Hands().DropSelected();
+        return Editor().configPanel->alert->Object().ActiveSelf();
+    };
+    EXPECT_FALSE(warnsAfterDropping(EntityTypes::SmallForest, {12, 12}));
+    EXPECT_TRUE(warnsAfterDropping(EntityTypes::MediumHouse, {14, 14}));
+    Hands().DeleteSelected();
+    EXPECT_FALSE(Editor().configPanel->alert->Object().ActiveSelf());
 }
 
 }  // namespace

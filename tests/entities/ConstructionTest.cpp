@@ -158,5 +158,14 @@ TEST_F(Construction, ATowerDraggedBetweenTwoEntitiesLinksThem) {
     EXPECT_TRUE(game.Modules().level->GetGrid()->CoordIsFree({9, 9}));
 }
 
+TEST_F(Construction, SelectingAgainForgetsTheNeighboursThatLostTheirConnectButton) {
+    Begin(TestLevel().Tower(here).House(there, 5));
+    Select(here);
+    EXPECT_THAT(EntityConstruction::HasConnectedIcon(), testing::ElementsAre(&At(there)));
+    Break(there);
+    Select(here);
+    EXPECT_THAT(EntityConstruction::HasConnectedIcon(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace Corvane::Testing

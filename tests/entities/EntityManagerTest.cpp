@@ -49,6 +49,7 @@ TEST_F(Board, ATapSelectsAndOutlinesUnlessTheSelectionIsLimited) {
     EXPECT_EQ(EntitySelector::CurrentlySelected(), nullptr);
     EXPECT_EQ(OutlineFaces(), 0);
     game.TapCell({9, 8});
+    EXPECT_EQ(EntitySelector::CurrentlySelected(), &At({9, 8}));
     game.TapCell({9, 11});
     EXPECT_EQ(EntitySelector::CurrentlySelected(), nullptr);
 }
@@ -61,6 +62,14 @@ TEST_F(Board, TowersAreTurnedBeforeAnythingIsPlaced) {
     Begin(TestLevel().Tower({2, 2}).House({2, 3}, 5).Line({2, 2}, {2, 3}));
     EXPECT_EQ(order, "ssrpp");
     EXPECT_NEAR(std::abs(At({2, 2}).Object().Forward().z + 1), 0, 0.01f) << "it faces away from a link above";
+}
+
+TEST_F(Board, AnInterconnectorStoredAsDrawingTakesOneCell) {
+    TestLevel board;
+    board.Add<SwedenDefinition>(EntityTypes::SwedenConsuming, {4, 4});
+    Begin(board);
+    EXPECT_THAT(GetGrid().Excludes(), testing::ElementsAre(Point(4, 4)));
+    EXPECT_EQ(At({4, 4}).Object().GetComponents<BoxCollider>().size(), 1u);
 }
 
 }  // namespace

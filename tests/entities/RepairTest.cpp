@@ -98,5 +98,15 @@ TEST_F(Repair, TheSeventeenthEffectTakesTheOldestOnesPlace) {
     EXPECT_THAT(Sparks(), testing::Not(testing::Contains(At({0, 1}).Object().Position())));
 }
 
+TEST_F(Repair, AConnectionEndsOnlyTheSparksOfItsOwnCell) {
+    Begin(TestLevel().House({1, 1}, 5).House({5, 5}, 5));
+    const auto connected = [&](Point cell) { Messenger::Dispatch(NEntityConnected{.entity = &At(cell)}); };
+    Break({1, 1});
+    connected({1, 1});
+    Break({5, 5});
+    connected({1, 1});
+    EXPECT_THAT(Sparks(), testing::ElementsAre(At({5, 5}).Object().Position()));
+}
+
 }  // namespace
 }  // namespace Corvane::Testing

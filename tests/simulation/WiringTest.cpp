@@ -201,5 +201,17 @@ TEST_F(Wiring, ARecordHoldsEachOfItsFourNeighboursOnce) {
     EXPECT_THAT(ConnectionValidator::FilterNeighbours({4, 4}, {&At({4, 5})}), ElementsAre());
 }
 
+TEST_F(Wiring, AHouseThatALevelHasBothOnAndBrokenAsksForNothing) {
+    TestLevel level;
+    level.Plant({2, 2}, 10).House({5, 2}, 10).Line({2, 2}, {5, 2});
+    level.Plant({2, 6}, 10).House({5, 6}, 10).Line({2, 6}, {5, 6});
+    auto& broken = dynamic_cast<ICircuitEntityDefinition&>(*level.At({5, 2}));
+    broken.SetTags(EntityTags::BROKEN);
+    broken.SetOn(true);
+    Load(level);
+    EXPECT_EQ(CircuitAt({5, 2})->consumers, 0);
+    EXPECT_NEAR(Supplied({5, 6}), 10, noise);
+}
+
 }  // namespace
 }  // namespace Corvane::Testing
