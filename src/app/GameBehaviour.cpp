@@ -2,6 +2,8 @@
 
 #include "app/BackendConnection.h"
 #include "app/SceneLoader.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/PlayServices.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
@@ -24,6 +26,8 @@
 #include "level/save/SaveDataManager.h"
 #include "online/ads/AdsManager.h"
 #include "online/ads/Geolocation.h"
+#include "online/scores/HighScoreManager.h"
+#include "online/social/FacebookTovara.h"
 #include "presentation/audio/AudioHooks.h"
 #include "presentation/camera/ZoomManager.h"
 #include "presentation/effects/VFXManager.h"
@@ -80,6 +84,7 @@ void GameBehaviour::MakeManagers() {
     modules.ui = Make<UIManager>();
     modules.level = Make<LevelManager>(Object());
     modules.activity = Make<ActivityMonitor>();
+    modules.highScoreManager = Make<HighScoreManager>();
     modules.wireMan = Make<WireManager>();
     modules.entities = Make<EntityManager>(Object());
     modules.connectionManager = Make<ConnectionManager>();
@@ -101,8 +106,19 @@ void GameBehaviour::MakeManagers() {
 
 void GameBehaviour::AcivatePrivacy() {
     if (modules.ads) return;
+    if (!PlayServices::IsSignedIn()) SignIn();
     Make<BackendConnection>();
+    facebookTovara = Make<FacebookTovara>();
     SetupAdsManager();
+}
+
+void GameBehaviour::SignIn() {
+    PlayServices::SignIn(this, [this](bool success) {
+        Log::Info(std::string("Social authentication success: ") + (success ? "True" : "False"));
+        if (!success) return;
+        modules.saveData->SetUserSetting("GameCenterIsActivated", "true");
+        modules.highScoreManager->SubmitAllNewScores();
+    });
 }
 
 void GameBehaviour::SetupAdsManager() {

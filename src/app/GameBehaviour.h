@@ -4,6 +4,10 @@
 #include "messages/ModuleRefs.h"
 #include "messages/StartupMessages.h"
 
+namespace Corvane {
+class FacebookTovara;
+}
+
 namespace Corvane::Behaviours {
 
 // Starts the game and keeps it going. It makes every manager, loads the other scenes, hands out the registry, shows
@@ -35,6 +39,7 @@ private:
     void OnAllScenesLoaded(const NAllScenesLoaded& msg);
     void OnGetModules(QGetModules& query);
     void MakeManagers();
+    void SignIn();
     void SetupAdsManager();
 
     // A manager that lives as long as the boot component.
@@ -46,6 +51,7 @@ private:
 
     std::vector<std::shared_ptr<void>> managers;
     AudioHooks* audioHooks = nullptr;
+    FacebookTovara* facebookTovara = nullptr;
     bool systemReady = false;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Dialogs.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/PlayServices.h"
 #include "engine/scene/PerRun.h"
 #include "framework/Messenger.h"
 #include "messages/UIMessages.h"
@@ -17,7 +18,7 @@ const AtRunEnd resetState{[] { BackButtonManager::state = BackButtonManager::Sta
 }
 
 void BackButtonManager::Update() {
-    if (!Input::KeyDown(Key::Back) || Dialogs::OpenAlert()) return;
+    if (!Input::KeyDown(Key::Back) || Dialogs::OpenAlert() || PlayServices::OpenPage()) return;
     switch (state) {
     case State::MENU: Application::Get().Quit(); break;
     case State::GAME: Messenger::Dispatch(CShowPanel{.panelType = UIPanelType::MENU_PAUSE}); break;

@@ -1,5 +1,8 @@
 #include "content/menu/MenuScreens.h"
+#include "engine/platform/Deployment.h"
 #include "engine/render/ParticleSystem.h"
+#include "online/social/FacebookTovara.h"
+#include "online/social/SocialButtons.h"
 #include "ui/menu/MenuPanel.h"
 #include "ui/menu/SplashPanel.h"
 
@@ -44,6 +47,21 @@ SceneObject& AddUnlockSparks(SceneObject& parent) {
     return object;
 }
 
+// The panel switches its buttons on as it sees fit, so one without an address is put where it never shows.
+void AddOutsideLinks(MenuPanel& panel, Ui menu, Ui list) {
+    const Ui links = menu.Row("Links").Corner(Anchor::bottomRight);
+    const Ui unused = menu.Child("Unused").Hidden();
+    const auto addLink = [&](Ui place, std::string name, std::string_view icon, const std::string& address) {
+        return (address.empty() ? unused : place).IconButton(std::move(name), icon, theme.ink);
+    };
+    const std::string promotionLink = Deployment::GetString("promotionLink");
+    const Ui promotion = addLink(list, "Promotion", "IconInfo", promotionLink).Hidden();
+    promotion.Add<adButton>().link = promotionLink;
+    panel.corvaneAd = promotion;
+    addLink(links, "OtherApp", "IconPlus", zubBanner::Link()).With<zubBanner>();
+    panel.facebookButton = addLink(links, "Social", "IconShare", FacebookTovara::StoreLink()).With<FacebookBtn>();
+}
+
 }  // namespace
 
 void BuildGridMenu(SceneObject& screenSpace) {
@@ -70,9 +88,7 @@ void BuildGridMenu(SceneObject& screenSpace) {
     panel.languageButton = menu["Tools/Language"];
     panel.highscoreButton = menu["Tools/Highscore"];
     panel.achievementsButton = menu["Tools/Achievements"];
-    const Ui links = menu.Row("Links").Corner(Anchor::bottomRight);
-    panel.corvaneAd = links.IconButton("Promotion", "IconInfo", theme.ink).Hidden();
-    panel.facebookButton = links.IconButton("Social", "IconShare", theme.ink);
+    AddOutsideLinks(panel, menu, content);
 
     panel.splashPanel = BuildSplash(screenSpace, menu);
 }

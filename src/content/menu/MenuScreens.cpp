@@ -4,7 +4,9 @@
 #include "engine/platform/Application.h"
 #include "framework/Messenger.h"
 #include "level/save/SaveDataManager.h"
-#include "messages/OnlineMessages.h"
+#include "online/scores/ScoreButtons.h"
+#include "online/social/FacebookTovara.h"
+#include "online/social/SocialButtons.h"
 #include "ui/input/PointerHandler.h"
 #include "ui/menu/NodeMapPanel.h"
 #include "ui/menu/PrivacyPanel.h"
@@ -55,10 +57,8 @@ void AddMenuBar(Ui menu) {
     const auto addTool = [&](std::string name, std::string_view icon) {
         return tools.IconButton(std::move(name), icon, theme.ink).Shadow();
     };
-    addTool("Highscore", "IconTrophy").With<ButtonClickSound>().OnClick([] { Messenger::Dispatch(CShowHighscore{}); });
-    addTool("Achievements", "IconMedal").With<ButtonClickSound>().OnClick([] {
-        Messenger::Dispatch(CShowAchievements{});
-    });
+    addTool("Highscore", "IconTrophy").With<ButtonClickSound>().With<HighscoreBtn>();
+    addTool("Achievements", "IconMedal").With<AchievementBtn>();
     const Ui sound = addTool("Sound", "IconSpeaker").With<ButtonClickSound>();
     sound.Add<AudioSwitchBtn>().soundWave = sound.Icon("Wave", "IconSoundWave");
     addTool("Language", "IconLanguage").Add<ShowPanelBtn>(UIPanelType::MENU_LANGUAGE);
@@ -79,6 +79,8 @@ void BuildNodeMapPanel(SceneObject& screenSpace) {
     const auto addDoor = [&](std::string name, int text, std::string_view icon) {
         return doors.SecondaryButton(std::move(name), text, icon).Tint(theme.ink).Shadow().With<ButtonClickSound>();
     };
+    if (!FacebookTovara::StoreLink().empty())
+        doors.IconButton("Social", "IconShare", theme.ink).Shadow().With<ButtonClickSound>().With<FacebookBtn>();
     addDoor("Editor", editorText, "IconEditor").Add<EditorBtn>();
     addDoor("Community", communityText, "IconCommunity").Add<CommunityBtn>();
 

@@ -6,6 +6,7 @@
 #include "content/hud/HudScreens.h"
 #include "content/kit/DialogScreen.h"
 #include "content/menu/MenuScreens.h"
+#include "content/services/ServicesScreen.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
@@ -52,6 +53,7 @@ void BuildUIScene() {
     BuildPrivacyPanel(screenSpace);
 
     BuildModalWindow(screenSpace);
+    BuildServicesScreen();
     BuildDialogScreen();
     if constexpr (isDevelopmentBuild) BuildDeveloperAids(screenSpace);
 }

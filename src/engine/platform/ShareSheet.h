@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // The system's way of passing a text and a picture on to another program. On a desktop it is a dialog that shows the
@@ -14,6 +15,8 @@ struct Labels {
 };
 
 // A picture that does not exist is left out.
-void Open(const Labels& labels, const std::string& text, const std::string& picturePath = {});
+void Open(
+    const Labels& labels, const std::string& text, const std::string& picturePath = {},
+    const std::function<void(bool shared)>& onClosed = [](bool) {});
 
 }  // namespace Engine::ShareSheet

@@ -15,6 +15,11 @@ struct LevelHelper {
     // -1 when the part is no number.
     static int GetWorld(std::string_view name);
     static int GetNumber(std::string_view name);
+
+    // The play services' id for the key of a leaderboard or an achievement; empty when it has none.
+    static std::string ServiceId(std::string_view key);
+    // The same, logged. A whole file name is tried once more by its short name, unless `subst` says this is that try.
+    static std::string GetGooglePlayName(std::string_view level, bool subst);
 };
 
 }  // namespace Corvane::Helpers

@@ -105,6 +105,7 @@ std::optional<LevelScoreData> SaveDataManager::UpdateScoreData(const std::string
     LevelScoreData& record = ScoreDatas()[LevelHelper::GetName(fileName)];
     record.last = newData;
     record.best.time = std::min(record.best.time, newData.time);
+    if (newData.score > record.best.score) record.best.isSubmitted = false;
     record.best.score = std::max(record.best.score, newData.score);
     record.best.stars = std::max(record.best.stars, newData.stars);
     SaveScoreData();
@@ -117,6 +118,14 @@ bool SaveDataManager::SetScoresToSubmitted(const std::string& fileName) {
     found->second.best.isSubmitted = found->second.last.isSubmitted = true;
     SaveScoreData();
     return true;
+}
+
+void SaveDataManager::SetScoreToSubmitted(const std::string& shortName, int reported) {
+    const auto found = ScoreDatas().find(shortName);
+    if (found == ScoreDatas().end()) return;
+    for (ScoreData* result : {&found->second.best, &found->second.last})
+        result->isSubmitted |= reported == FloorToInt(result->score) || reported == RoundToInt(result->score);
+    SaveScoreData();
 }
 
 int SaveDataManager::GetTotalStars() {

@@ -41,6 +41,8 @@ public:
     // Records a won run. A level without a file name has no record.
     static std::optional<LevelScoreData> UpdateScoreData(const std::string& fileName, const ScoreData& newData);
     static bool SetScoresToSubmitted(const std::string& fileName);
+    // Marks only those results of a level that the reported score, a whole number, was made from.
+    static void SetScoreToSubmitted(const std::string& shortName, int reported);
     static int GetTotalStars();
     // The index of the last group that so many stars open.
     static int getUnlockedGroups(int stars);

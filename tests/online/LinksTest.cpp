@@ -1,0 +1,100 @@
+#include "engine/platform/PlayServices.h"
+#include "engine/platform/SocialNetwork.h"
+#include "engine/scene/Scene.h"
+#include "level/LevelManager.h"
+#include "messages/OnlineMessages.h"
+#include "online/LevelServer.h"
+#include "online/ScriptedBackend.h"
+#include "online/links/LevelLink.h"
+#include "online/links/LinkReceivers.h"
+#include "support/SampleUpload.h"
+
+#include "editor/DraftFiles.h"
+#include "engine/platform/Files.h"
+#include "framework/Messenger.h"
+
+namespace Corvane::Testing {
+namespace {
+
+// Publishes a level on the game's own server in that folder, and gives its hash.
+std::string Publish(const std::string& dataFolder) {
+    Play::PlaySession game({.dataFolder = dataFolder});
+    game.Start();
+    Files::Write(DraftFiles::DataPath(), SampleLevel());
+    Files::Write(DraftFiles::PreviewPath(), SampleJpg());
+    std::string link;
+    LevelServer::UploadLevel([&](bool /*success*/, const std::string& published) { link = published; });
+    EXPECT_TRUE(game.WaitUntil([&] { return !link.empty(); }, 60));
+    return link.substr(link.rfind('/') + 1);
+}
+
+TEST(LevelLinks, BothFormsStartTheLevelFromAColdStart) {
+    const Support::LogCapture log;
+    const TemporaryFolder author;
+    const std::string hash = Publish(author.Path());
+    for (const std::string& link : {"tovara://levels/a/b/c/" + hash + "?link=1", "https://host/x/" + hash + "?a=/b"}) {
+        const TemporaryFolder player;
+        std::filesystem::copy(author.Path(), player.Path(), std::filesystem::copy_options::recursive);
+        for (const char* file : {"/settings.json", "/settings.previous.json"})
+            std::filesystem::remove(player.Path() + file);
+
+        for (const char* start : {"the very first start", "a later start"}) {
+            Play::PlaySession game({.dataFolder = player.Path(), .link = link});
+            game.Start();
+            EXPECT_TRUE(game.WaitUntil([&] { return game.CanTouch("PausePanel/Card/Start"); }, 60))
+                << link << " at " << start;
+            EXPECT_TRUE(game.Modules().level->ComunityLevel());
+            EXPECT_FALSE(Dialogs::OpenAlert());
+        }
+    }
+}
+
+using MalformedLinks = ScriptedBackend;
+
+TEST_F(MalformedLinks, AreOnlyLogged) {
+    const auto expectOnlyLogged = [this](const std::string& link) {
+        EXPECT_THAT(Sent(), testing::IsEmpty()) << link;
+        EXPECT_THAT(std::exchange(log.text, {}), testing::HasSubstr(link));
+    };
+    for (const std::string link :
+         {"abc", "a/b", "://host/abc", "https://host", "https://host/abc/", "https://host?to=/abc", "https://host/..",
+          "https://host/a&vote=1", "https://host/a\r\nP: vote", "x://host/a/b/c/?link", "//////?link"}) {
+        LevelLink::Open(link);
+        expectOnlyLogged(link);
+    }
+    for (const std::string link : {"x://host/a/abc?link", "x://host/a/b/c/abc"}) {
+        Scenes::FindComponent<Deeplinks>()->onDeeplink(link);
+        expectOnlyLogged(link);
+    }
+    EXPECT_EQ(game.Panel(), UIPanelType::MENU);
+}
+
+int OpenSockets() {
+    int count = 0;
+    std::error_code gone;
+    for (const auto& file : std::filesystem::directory_iterator("/proc/self/fd"))
+        count += std::filesystem::read_symlink(file, gone).string().starts_with("socket:");
+    return count;
+}
+
+TEST(BeforeTheTerms, NoSocketIsOpenedAndNobodyIsSignedIn) {
+    const Support::LogCapture log;
+    const int sockets = OpenSockets();
+    Play::PlaySession game({.link = "https://host/abc"});
+    LevelLink::Open("x://host/a/b/c/abc?link");
+    Messenger::Dispatch(CShowHighscore{});
+    Messenger::Dispatch(CShowAchievements{});
+    const auto isOnline = [&] {
+        return OpenSockets() > sockets || Http::InFlight() > 0 || PlayServices::IsSignedIn() ||
+               SocialNetwork::IsInitialized();
+    };
+    EXPECT_FALSE(game.WaitUntil(isOnline, 10));
+    EXPECT_EQ(game.Panel(), UIPanelType::PRIVACY);
+
+    game.Start();
+    EXPECT_GT(OpenSockets(), sockets);
+    EXPECT_TRUE(PlayServices::IsSignedIn());
+}
+
+}  // namespace
+}  // namespace Corvane::Testing
