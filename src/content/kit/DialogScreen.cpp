@@ -14,10 +14,14 @@ using Role = AlertButton::Role;
 constexpr int aboveAllPanels = 1000;
 constexpr float alertWidth = 400;
 constexpr float spinDegreesPerSecond = -320;
+// A quick answer comes before the indicator shows, so that the screen does not blink.
+constexpr float indicatorDelay = 0.15f;
+constexpr float indicatorFadedIn = 0.4f;
 
 class DialogView : public Component {
 public:
     Ref<SceneObject> alert, buttons, indicator, spinner;
+    Ref<CanvasGroup> fade;
     Ref<Text> title, message;
 
 private:
@@ -28,11 +32,17 @@ private:
 
     // Late, so that the game's own back key still finds the alert open, and keeps off.
     void OnLateUpdate() override {
-        if (Dialogs::IsActivityIndicatorOn()) spinner->Rotate({0, 0, spinDegreesPerSecond * Time::Delta()});
+        AnimateIndicator();
         const Alert* open = Dialogs::OpenAlert();
         if (!open || !Input::KeyDown(Key::Back)) return;
         const auto refusal = std::ranges::find(open->buttons, Role::Negative, &AlertButton::role);
         Dialogs::Answer(open->buttons.size() == 1 ? 0 : std::size_t(refusal - open->buttons.begin()));
+    }
+
+    void AnimateIndicator() {
+        busySeconds = Dialogs::IsActivityIndicatorOn() ? busySeconds + Time::Delta() : 0;
+        fade->alpha = InverseLerp(indicatorDelay, indicatorFadedIn, busySeconds);
+        if (busySeconds > 0) spinner->Rotate({0, 0, spinDegreesPerSecond * Time::Delta()});
     }
 
     void Refresh() {
@@ -63,6 +73,8 @@ private:
         button.Grow().OnClick([index] { Dialogs::Answer(index); });
         if (isMain) EventSystem::SetSelected(&button.Object());
     }
+
+    float busySeconds = 0;
 };
 
 }  // namespace
@@ -72,12 +84,16 @@ void BuildDialogScreen() {
     const Ui screen = Ui::Screen(root, "Screen", aboveAllPanels);
     auto& view = root.AddComponent<DialogView>();
 
-    const Ui indicator = screen.Card("ActivityIndicator").Size(80, 80).Untouchable().Hidden();
-    indicator.Disc("Track", theme.inkLight, 44).Outline(5);
-    const Ui spinner = indicator.Disc("Spinner", theme.accent, 44).Outline(5);
+    // It mostly comes up over a card, so it dims that and wears the opposite colour.
+    const Ui indicator = screen.Child("ActivityIndicator").Fill().Untouchable().Hidden();
+    indicator.Backdrop();
+    const Ui dial = indicator.Disc("Dial", theme.paper, 80).Centered().Shadow();
+    dial.Disc("Track", theme.ink.WithAlpha(0.15f), 48).Outline(6);
+    const Ui spinner = dial.Disc("Spinner", theme.ink, 48).Outline(6);
     spinner.Get<Image>().fill = Image::Fill::Radial;
     spinner.Get<Image>().fillAmount = 0.3f;
     view.indicator = indicator;
+    view.fade = indicator;
     view.spinner = spinner;
 
     const Ui alert = screen.Child("Alert").Hidden();
