@@ -77,6 +77,14 @@ public:
     template <class T = IGameEntityBehaviour> T* GetEntityOnBoardAt(Point coord) const {
         return FindAt<T>(placedEntities, coord);
     }
+    // Finds nothing between two cells.
+    template <class T = IGameEntityBehaviour> T* GetEntityAt(float x, float y) const {
+        const Point cell(x, y);
+        return static_cast<float>(cell.x) == x && static_cast<float>(cell.y) == y ? GetEntityAt<T>(cell) : nullptr;
+    }
+    template <class T = IGameEntityBehaviour> T* GetEntityOnBoardAt(int x, int y) const {
+        return GetEntityOnBoardAt<T>(Point(x, y));
+    }
 
     // Replaces the list by the spawned entities on the four cells around `coord`.
     template <class T> void GetNeighbours(Point coord, std::vector<T*>& neighbours) const {

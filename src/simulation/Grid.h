@@ -29,6 +29,8 @@ public:
     int CellHeight() const { return cellHeight; }
     int SubDivColumns() const { return subDivColumns; }
     int SubDivRows() const { return subDivRows; }
+    static int SectionPaddingWidth() { return sectionPaddingWidth; }
+    static int SectionPaddingHeight() { return sectionPaddingHeight; }
     int Width() const { return columns * cellWidth; }
     int Height() const { return rows * cellHeight; }
     const std::vector<Point>& Excludes() const { return excludes; }
@@ -44,6 +46,7 @@ public:
     Vec3 ConvertRealCoordToWorldSpace(float x, float y) const;
     Vec3 ConvertRealCoordToWorldSpace(Point coord) const;
     Point ConvertRealCoordToVirtual(Point coord) const;
+    Point ConvertRealCoordToVirtual(float x, float y) const { return ConvertRealCoordToVirtual(Point(x, y)); }
     // Not limited to the board.
     Point ConvertWorldSpaceToReal(float x, float z) const { return {GetCol(x), GetRow(z)}; }
     int GetCol(float x) const;

@@ -72,5 +72,16 @@ TEST_F(Board, AnInterconnectorStoredAsDrawingTakesOneCell) {
     EXPECT_EQ(At({4, 4}).Object().GetComponents<BoxCollider>().size(), 1u);
 }
 
+TEST_F(Board, QueriesMatchTheOriginCellAndTheKindAskedFor) {
+    TestLevel board;
+    board.Add<DecorDefinition>(EntityTypes::LargeForest, {5, 5});
+    Begin(board.House({4, 5}, 5).Tower({4, 4}).Tower({3, 4}));
+    EXPECT_EQ(Entities().GetEntityOnBoardAt(6, 6), nullptr);
+    EXPECT_EQ(Entities().GetEntityAt(4.0f, 5.0f), &At({4, 5}));
+    EXPECT_EQ(Entities().GetEntityAt(4.5f, 5.0f), nullptr);
+    EXPECT_EQ(Entities().CountNeighbours<IGameEntityBehaviour>(Point(4, 5)), 2);
+    EXPECT_EQ(Entities().CountNeighbours<ICircuitEntityBehaviour>(Point(4, 5)), 1);
+}
+
 }  // namespace
 }  // namespace Corvane::Testing

@@ -8,32 +8,14 @@ void ConsumerDefinition::SetType(EntityType type) {
 
 std::shared_ptr<IGameEntityDefinition> ConsumerDefinition::Clone() const {
     auto copy = std::make_shared<ConsumerDefinition>();
-    copy->SetMaxConsumption(MaxConsumption());
-    copy->SetMinConsumption(MinConsumption());
-    copy->SetConsumptionPercentage(ConsumptionPercentage());
-    copy->_useWeather = _useWeather;
+    CopyConsumptionTo(*copy);
     CloneInTo(*copy);
     return copy;
 }
 
-void ConsumerDefinition::SetConsumptionPercentage(float value) {
-    _consumption.SetInWholePercent(value);
-    OnConsumptionChanged();
-}
-
-void ConsumerDefinition::SetMinConsumption(float value) {
-    _consumption.SetMin(value);
-    OnConsumptionChanged();
-}
-
-void ConsumerDefinition::SetMaxConsumption(float value) {
-    _consumption.SetMax(value);
-    OnConsumptionChanged();
-}
-
 float ConsumerDefinition::Consumption() const {
     constexpr float step = 0.1f;
-    return On() ? std::nearbyint(_consumption.Value() / step) * step : 0;
+    return On() ? std::nearbyint(PotentialConsumption() / step) * step : 0;
 }
 
 }  // namespace Corvane::Data

@@ -7,6 +7,9 @@ namespace Corvane::Data {
 
 // How much an entity produces or consumes: a setting from 0 to 1 between two ends that cannot cross.
 struct PowerRange {
+    enum class Steps { Smooth, WholePercent };
+
+    Steps steps = Steps::Smooth;
     float min = 0;
     float max = 0;
     float setting = 0;
@@ -15,8 +18,10 @@ struct PowerRange {
 
     void SetMin(float value) { min = std::min(value, max); }
     void SetMax(float value) { max = std::max(value, min); }
-    void Set(float value) { setting = std::clamp(value, 0.0f, 1.0f); }
-    void SetInWholePercent(float value) { setting = std::nearbyint(std::clamp(value, 0.0f, 1.0f) * 100) / 100; }
+    void Set(float value) {
+        setting = std::clamp(value, 0.0f, 1.0f);
+        if (steps == Steps::WholePercent) setting = std::nearbyint(setting * 100) / 100;
+    }
 };
 
 }  // namespace Corvane::Data

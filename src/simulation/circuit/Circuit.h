@@ -38,6 +38,7 @@ public:
     ReducedSystem& Reduced() { return reduced; }
     bool NeedsMap() const { return circuitNeedsMap; }
 
+    template <class T> static void SetCapacity(std::vector<T>& list, std::size_t size) { list.reserve(size); }
     static int HashCoord(int x, int y) { return y + x * 31; }
 
 private:

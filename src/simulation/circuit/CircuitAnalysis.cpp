@@ -86,6 +86,7 @@ void Circuit::NumberVoltageSources() {
 // A group of nodes with no way to ground has no definite voltage, so it is tied to ground at its lowest node.
 void Circuit::TieFloatingNodes() {
     closure.assign(nodeList.Count(), false);
+    SetCapacity(frontier, closure.size());
     CloseOver(0);
     for (const auto& element : Elements()) {
         for (int post = 0; post < element->GetPostCount(); ++post) {
