@@ -72,5 +72,10 @@ TEST_F(ProgramTest, AClickInItsWindowAcceptsTheTermsAndClosingItEndsWell) {
     EXPECT_EQ(Settings::GetInt("DidApprovePrivacy"), 1);
 }
 
+TEST_F(ProgramTest, LosingTheDisplayEndsItWithAWordAndNoCrash) {
+    EXPECT_EQ(Run(R"(sh tests/desktop/lose_display.sh "$GAME" "$DATA")"), 1) << output;
+    EXPECT_THAT(output, HasSubstr("The connection to the display was lost"));
+}
+
 }  // namespace
 }  // namespace Corvane

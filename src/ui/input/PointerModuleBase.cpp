@@ -1,5 +1,7 @@
 #include "ui/input/PointerModuleBase.h"
 
+#include "engine/canvas/RectTransform.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Time.h"
 
 namespace Corvane::InputSystem {
@@ -25,6 +27,9 @@ PointerEventData& PointerModuleBase::Track(int pointerId, Vec2 position) {
     pointer.delta = isNew ? Vec2{} : position - pointer.position;
     pointer.position = position;
     pointer.currentHit = EventSystem::HitAt(position);
+    // Two fingers on the board are a pinch and no tap, also while the camera takes no notice of them.
+    const SceneObject* pressed = pointer.pressHit.object;
+    if (Input::TouchCount() > 1 && pressed && !pressed->GetComponent<RectTransform>()) pointer.eligibleForClick = false;
     return pointer;
 }
 

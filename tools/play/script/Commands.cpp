@@ -2,6 +2,7 @@
 
 #include "engine/platform/Screen.h"
 #include "play/script/LevelPlay.h"
+#include "play/script/Monkey.h"
 #include "play/script/Script.h"
 #include "play/script/State.h"
 
@@ -96,6 +97,13 @@ void Resize(const Line& line) {
     line.game.Frames(2);
 }
 
+void LetTheMonkeyPlay(const Line& line) {
+    const Monkey::Visits seen = Monkey(line.game, RoundToInt(line.Number(0))).Play(RoundToInt(line.Number(1)));
+    line.output << fmt::format("frames {} map {} levels {} editor {} community {}", seen.Total(), seen.map, seen.levels,
+                               seen.editor, seen.community)
+                << std::endl;
+}
+
 struct Command {
     std::string_view usage;  // The name, then a word for each argument.
     void (*run)(const Line&);
@@ -110,6 +118,7 @@ constexpr Command commands[] = {
     {"load-file PATH", LoadFile},
     {"run SCRIPT", [](const Line& l) { RunScriptFile(l.game, l.Text(0)); }},
     {"solve LEVEL", Solve},
+    {"monkey SEED FRAMES", LetTheMonkeyPlay},
 
     {"play", [](const Line& l) { StartLevel(l.game); }},
     {"wheel VALUE", [](const Line& l) { TurnWheel(l.game, l.Number(0)); }},

@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <cstdlib>
 #include <thread>
 
 namespace Engine {
@@ -21,11 +22,30 @@ constexpr float ordinaryDpi = 96;
 
 template <class T> using SdlMemory = std::unique_ptr<T, decltype(&SDL_free)>;
 
+// The X library ends the process when its server is gone, which would destroy the statics under the running game.
+// Nothing that touches the window can be wound up any more, so the game only saves.
+int LeaveWithoutDisplay(void* /*display*/) {
+    if (Application::Exists()) Application::Get().SetSuspended(true);
+    Log::Error("The connection to the display was lost");
+    std::_Exit(EXIT_FAILURE);
+}
+
+void WatchForLostDisplay() {
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
+    using Handler = decltype(&LeaveWithoutDisplay);
+    void* library = SDL_LoadObject("libX11.so.6");
+    if (!library) return;
+    if (void* setHandler = SDL_LoadFunction(library, "XSetIOErrorHandler"))
+        reinterpret_cast<Handler (*)(Handler)>(setHandler)(LeaveWithoutDisplay);
+    SDL_UnloadObject(library);
+}
+
 }  // namespace
 
 DesktopHost::DesktopHost(const std::string& title, glm::ivec2 windowSize, bool fullscreen)
     : window(title, windowSize, fullscreen ? GlWindow::Mode::Fullscreen : GlWindow::Mode::Windowed),
       governor(GlDevice::DrawsInSoftware()) {
+    WatchForLostDisplay();
     SDL_SetWindowMinimumSize(window.Handle(), smallestWindow.x, smallestWindow.y);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_EnableScreenSaver();
