@@ -122,6 +122,10 @@ void MenuPanel::OnCreate() {
         this, [](const NLevelLoaded&) { Messenger::Dispatch(CShowPanel{.panelType = UIPanelType::DEFAULT}); });
     Messenger::AddListener(this, &MenuPanel::OnDefaultDataLoaded);
     Messenger::AddListener(this, &MenuPanel::OnSetupComplete);
+    Messenger::AddListener<CScrollMainMenu>(this, [this](const CScrollMainMenu& msg) {
+        scrollView->StopMovement();
+        scrollContent->SetAnchoredPosition(msg.position);
+    });
 }
 
 void MenuPanel::OnStart() {

@@ -3,6 +3,7 @@
 #include "level/DefaultData.h"
 #include "messages/LevelMessages.h"
 #include "messages/PrivacyConsent.h"
+#include "messages/UIMessages.h"
 #include "play/script/PlaySession.h"
 #include "support/Progress.h"
 #include "ui/menu/MenuPanel.h"
@@ -71,6 +72,12 @@ TEST_F(GridMenuTest, WithoutProgressionEveryLevelCanBeStarted) {
     Messenger::AddListener<CLoadLevel>(this, [&](const CLoadLevel& msg) { asked = msg.levelName; });
     game->TapUi("Grid/01_06_supply");
     EXPECT_EQ(asked, "01_06_supply");
+}
+
+TEST_F(GridMenuTest, TheListScrollsOnCommand) {
+    Boot(false);
+    Messenger::Dispatch(CScrollMainMenu{{0, 40}});
+    EXPECT_EQ(RectTransform::Of(*Scenes::Find("Levels/Viewport/Content")).AnchoredPosition().y, 40);
 }
 
 }  // namespace
