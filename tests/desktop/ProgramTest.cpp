@@ -77,5 +77,15 @@ TEST_F(ProgramTest, LosingTheDisplayEndsItWithAWordAndNoCrash) {
     EXPECT_THAT(output, HasSubstr("The connection to the display was lost"));
 }
 
+// A program takes the assets that lie beside it, so a copy of both can be damaged at will.
+TEST_F(ProgramTest, ADamagedLevelIsLeftOutAndTheRestCanBePlayed) {
+    EXPECT_EQ(Run(R"(cp -r "$GAME-play" assets "$DATA" &&
+                     echo '{"torn' >"$DATA/assets/Levels/01_01_grunnleggende.json" &&
+                     printf 'start\nexpect map.openLevels == 1\nload 01_03_tutorial\nplay\n' | "$DATA/tovara-play" -)"),
+              0)
+        << output;
+    EXPECT_THAT(output, HasSubstr("Leaving out the level 01_01_grunnleggende"));
+}
+
 }  // namespace
 }  // namespace Corvane
