@@ -58,7 +58,10 @@ TEST_F(CommunityScreen, RowGoesOnPastBadPicturesAndLongNames) {
 
     game.Wait(0.6);
     game.TapUi("Level/Card/Buttons/Link");
-    EXPECT_EQ(game.Host().clipboard, "");
+    game.Back();
+    EXPECT_FALSE(Dialogs::OpenAlert());
+    EXPECT_EQ(game.Host().clipboard, "") << "only OK copies";
+    game.TapUi("Level/Card/Buttons/Link");
     AnswerAlert("Positive");
     EXPECT_EQ(game.Host().clipboard, server.Url() + "h0");
     game.TapUi("Level/Card/Buttons/Share");

@@ -10,6 +10,7 @@
 #include "engine/platform/Dialogs.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Http.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Texture.h"
 #include "framework/localization/Loc.h"
@@ -35,7 +36,10 @@ void DropLastLetter(std::string& text) {
 }  // namespace
 
 void OfferToCopy(int titleText, int messageText, const std::string& link) {
-    const auto copy = [link] { Application::Get().GetHost().SetClipboard(link); };
+    // The back key closes an alert through its only button, but it is no consent to overwrite the clipboard.
+    const auto copy = [link] {
+        if (!Input::KeyDown(Key::Back)) Application::Get().GetHost().SetClipboard(link);
+    };
     Dialogs::ShowAlert(
         {Loc::Get(titleText), Loc::Get(messageText), {{Loc::Get(OnlineText::ok), AlertButton::Role::Positive, copy}}});
 }
