@@ -17,6 +17,28 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
+
+int Occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+// Each entry of its two rows is a number, but eliminating the first row from the second overflows.
+class Overflowing : public CircuitElement {
+public:
+    using CircuitElement::CircuitElement;
+
+    void Stamp() override {
+        constexpr float huge = 3e38f;
+        Sim::Stamp& stamp = circuit->GetStamp();
+        stamp.Matrix(nodes[0], nodes[0], 1);
+        stamp.Matrix(nodes[0], nodes[1], huge);
+        stamp.Matrix(nodes[1], nodes[0], 1);
+        stamp.Matrix(nodes[1], nodes[1], -huge);
+    }
+};
 
 class CircuitTest : public testing::Test {
 protected:
@@ -158,12 +180,26 @@ TEST_F(CircuitTest, ReportsAnInfiniteConductanceAndAnalysesAgain) {
     EXPECT_TRUE(circuit.NeedAnalyzing());
 }
 
+TEST_F(CircuitTest, ReportsLinearFactorsThatAreNoNumbersAndAnalysesAgain) {
+    Add<Overflowing>({0, 0}, {1, 0});
+    Solve();
+    EXPECT_THAT(log.problems, Not(HasSubstr("Singular matrix!")));
+    EXPECT_THAT(log.problems, HasSubstr("Simulator.Err: nan/infinite matrix!"));
+    EXPECT_TRUE(circuit.NeedAnalyzing());
+}
+
 TEST_F(CircuitTest, ReportsASolutionThatIsNoNumberAndKeepsTheLastOne) {
     const ResistorPower& house = AddVillage();
     Solve();
     static_cast<Current&>(*circuit.GetElement({0, 0}, {1, 1})).SetCurrentValue(std::nanf(""));
     ExpectReport("Convergence failed!");
     EXPECT_FALSE(circuit.NeedAnalyzing());
+    EXPECT_NEAR(house.CurrentAbs(), 2, 0.001);
+
+    // A step that gives up ends only itself: with time to spare, every further step tries again.
+    log.problems.clear();
+    EXPECT_TRUE(circuit.Run(60));
+    EXPECT_EQ(Occurrences(log.problems, "Convergence failed!"), 5);
     EXPECT_NEAR(house.CurrentAbs(), 2, 0.001);
 }
 

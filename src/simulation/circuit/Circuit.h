@@ -21,7 +21,7 @@ public:
     void Analyze();
 
     // Takes one step, and up to four more while the budget (seconds of the host's clock) lasts and the solution
-    // still moves. False if the circuit cannot be stepped. Allocates nothing.
+    // still moves or a step failed to converge. False if the circuit cannot be stepped. Allocates nothing.
     bool Run(double budget);
 
     void Stop() { SetNeedAnalyzing(false); }

@@ -23,7 +23,8 @@ Circuit::StepResult Circuit::Step() {
     for (int pass = 0; pass < updateIterations; ++pass) {
         reduced.Restore();
         for (const auto& element : Elements()) element->Update();
-        if (!reduced.Assemble()) {
+        // A linear circuit solves every step with the factors of its analysis, so those are what must be numbers.
+        if (!reduced.Assemble() || (!circuitNonLinear && !reduced.FactorsAreFinite())) {
             Report("nan/infinite matrix!");
             return StepResult::Failed;
         }
@@ -38,8 +39,9 @@ Circuit::StepResult Circuit::Step() {
         WriteBack();
         if (!circuitNonLinear) return result;
     }
+    // Only this step gives up; the run goes on with the next one.
     Report("Convergence failed!");
-    return StepResult::Settled;
+    return StepResult::Moved;
 }
 
 // Node voltages come first, so an element with a voltage source ends up with that source's solved current.

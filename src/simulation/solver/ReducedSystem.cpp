@@ -49,8 +49,20 @@ bool ReducedSystem::Assemble() {
 }
 
 bool ReducedSystem::Factor() {
-    if (stage == Stage::Assembled && Lu::Factor(matrix, permute)) stage = Stage::Factored;
+    if (stage == Stage::Assembled && Lu::Factor(matrix, permute)) {
+        stage = Stage::Factored;
+        factorsLookedAt = false;
+    }
     return stage >= Stage::Factored;
+}
+
+bool ReducedSystem::FactorsAreFinite() {
+    if (stage < Stage::Factored) return false;
+    if (!factorsLookedAt) {
+        factorsFinite = matrix.IsFinite();
+        factorsLookedAt = true;
+    }
+    return factorsFinite;
 }
 
 bool ReducedSystem::Solve() {

@@ -24,6 +24,8 @@ public:
     bool Assemble();
     // Factors the assembled matrix. False if it has a row of zeros.
     bool Factor();
+    // Whether the factors hold only numbers. A finite matrix may still factor into infinite ones; false before Factor.
+    bool FactorsAreFinite();
     // Solves with the factors. False if the equations were those of the last solve, whose solution then stands.
     bool Solve();
 
@@ -55,6 +57,9 @@ private:
     Stage stage = Stage::Stale;
     SparseMatrix matrix;
     std::vector<int> permute;
+    // Looked at on the first question after each factorisation; the factors stay as they are until the next one.
+    bool factorsLookedAt = false;
+    bool factorsFinite = false;
     std::vector<Addition> assembledAdditions;
     std::vector<float> solvedRightSide;
     std::vector<float> solution;
