@@ -13,6 +13,7 @@
 #include "framework/localization/Loc.h"
 #include "level/Level.h"
 #include "level/events/MessageTrigger.h"
+#include "simulation/Direction.h"
 #include "simulation/Grid.h"
 
 #include <set>
@@ -105,11 +106,22 @@ bool IsUnitOrZero(Point offset) {
     return Within(offset.x, -1, 1) && Within(offset.y, -1, 1) && (offset.x == 0 || offset.y == 0);
 }
 
+// Building never stores an offset twice. A record that did would have that neighbour linked and drawn twice over.
+bool NamesEachNeighbourOnce(const ICircuitEntityDefinition::ConnectionOffsets& offsets) {
+    for (auto first = offsets.begin(); first != offsets.end(); ++first) {
+        if (*first != Point::zero && std::find(first + 1, offsets.end(), *first) != offsets.end()) return false;
+    }
+    return true;
+}
+
 void CheckEntity(const IGameEntityDefinition& record, const Grid& grid) {
     const auto [x, y] = std::pair(record.Coord().x, record.Coord().y);
     Require(!MapRects::Tiles(record.Type()).empty(), BadRecord, "The entity at ({}, {}) is of no known type", x, y);
     Require(TypeFitsClass(record), BadRecord, "The type of the entity at ({}, {}) does not fit its class", x, y);
     Require(grid.PointWithinGrid(record.Coord()), BadPlace, "The entity at ({}, {}) is off the grid", x, y);
+    // A footprint turns only by whole quarters. Any other turn would take cells beside the entity as drawn.
+    Require(Within(record.Rotation(), 0, Direction::count - 1), BadNumber,
+            "The entity at ({}, {}) is turned {} times, not 0 to {}", x, y, record.Rotation(), Direction::count - 1);
 
     const std::string& name = record.PrefabName();
     Require(!name.starts_with(LevelCheck::environmentPrefix) && !name.starts_with(LevelCheck::tutorialPrefix),
@@ -117,6 +129,8 @@ void CheckEntity(const IGameEntityDefinition& record, const Grid& grid) {
     if (const auto* linked = dynamic_cast<const ICircuitEntityDefinition*>(&record)) {
         Require(std::ranges::all_of(linked->Connections(), IsUnitOrZero), BadLinks,
                 "A link of the entity at ({}, {}) leads to no neighbouring cell", x, y);
+        Require(NamesEachNeighbourOnce(linked->Connections()), BadLinks,
+                "The entity at ({}, {}) is linked twice to one neighbour", x, y);
     }
 }
 

@@ -65,6 +65,9 @@ TEST(LevelCheck, RefusesEachFaultWithItsReason) {
         {With("/stage/1/_connections/0/y", "1"), "no neighbouring cell"},
         {With("/stage/1/_connections/0/x", "-2147483648"), "no neighbouring cell"},
         {With("/stage/1/_connections", Repeated("{}", 5)), "4"},
+        {With("/stage/1/_connections/1/x", "1"), "(3, 2) is linked twice to one neighbour"},
+        {With("/stage/6/_rotation", "4"), "(7, 7) is turned 4 times, not 0 to 3"},
+        {With("/stage/0/_rotation", "-1"), "(2, 2) is turned -1 times"},
         {With("/stage/0/_maxProduction", "Infinity"), "\"_maxProduction\" is not a finite number"},
         {With("/timeLine/_timeLine/0/events/3/value", "NaN"), "\"value\" is not a finite number"},
         {With("/levelData/perfectProgressTime", "0"), "progress time is not positive"},
@@ -82,6 +85,7 @@ TEST(LevelCheck, TakesALevelAtItsLimitsAndFillsInWhatIsMissing) {
     EXPECT_NO_THROW(LevelCheck::Read(TestLevel::Crowded(512).Text()));
     EXPECT_NO_THROW(LevelCheck::Read(With("/timeLine/_timeLine", Repeated("{}", 255))));
     EXPECT_NO_THROW(LevelCheck::Read(With("/stage/1/_coord/x", "16")));
+    EXPECT_NO_THROW(LevelCheck::Read(With("/stage/6/_rotation", "3")));
 
     const auto level = LevelCheck::Read(With("/grid/columns", "64"));
     EXPECT_EQ(level->startWeather.maxSun, 20);
