@@ -119,12 +119,18 @@ TEST_F(CircuitTest, ANewDemandNeedsNoAnalysisAndAnIdleHouseAsksOnlyOnce) {
 TEST_F(CircuitTest, PartsWithNoWayToGroundDoNotStopTheRest) {
     const ResistorPower& house = AddVillage();
     // Towers between a plant and a house that are both switched off, and a running plant that nobody draws from.
-    for (int x = 0; x < 9; x += 3) Add<Resistor>({x, 6}, {x + 3, 6});
+    std::vector<const Resistor*> idle;
+    for (int x = 0; x < 9; x += 3) idle.push_back(&Add<Resistor>({x, 6}, {x + 3, 6}));
     AddGrounded<Current>({0, 9});
-    Add<Resistor>({0, 9}, {3, 9});
+    idle.push_back(&Add<Resistor>({0, 9}, {3, 9}));
     Solve();
     EXPECT_THAT(log.problems, IsEmpty());
     EXPECT_NEAR(house.CurrentAbs(), 2, 0.001);
+    // Beside the links' conductance a weak tie to ground would vanish in rounding, and leave them at no definite level.
+    for (const Resistor* line : idle) {
+        EXPECT_EQ(line->GetVoltageForPost(0), 0);
+        EXPECT_EQ(line->GetVoltageForPost(1), 0);
+    }
 }
 
 TEST_F(CircuitTest, SteppingAllocatesNothing) {
