@@ -1,3 +1,4 @@
+#include "online/ads/Ads.h"
 #include "engine/platform/Deployment.h"
 #include "engine/platform/Http.h"
 #include "framework/Messenger.h"
@@ -8,6 +9,8 @@
 #include "support/LoopbackServer.h"
 
 #include <gmock/gmock.h>
+
+#include <sstream>
 
 namespace Corvane {
 namespace {
@@ -98,6 +101,8 @@ TEST_F(AdPacing, TheCountryIsLookedUpOnceAndAFailureCountsAsNorway) {
         {{.body = R"({"countryCode": 46})"}, "NO"},
         {{.body = "<html>"}, "NO"},
         {{.status = 500, .body = R"({"countryCode": "SE"})"}, "NO"},
+        {{.body = R"({"countryCode": "SE", "junk": ")" + std::string(1 << 20, 'j') + "\"}"}, "SE"},
+        {{.body = "<" + std::string(1 << 20, '\xC3') + ">"}, "NO"},
     };
     for (const auto& [reply, country] : cases) {
         const LoopbackServer server([answer = reply](const auto&) { return answer; });
@@ -109,6 +114,24 @@ TEST_F(AdPacing, TheCountryIsLookedUpOnceAndAFailureCountsAsNorway) {
         EXPECT_EQ(Settings::HasKey("CT_AD_GROUP"), country != "NO");
         ASSERT_EQ(server.Requests().size(), 1u);
         EXPECT_EQ(server.Requests()[0].path, "/ip.php");
+    }
+    std::istringstream lines(log.text);
+    for (std::string line; std::getline(lines, line);) EXPECT_LT(line.size(), 500u) << line.substr(0, 80);
+}
+
+TEST(AdService, SaysOnceARunThatThePlatformHasNone) {
+    struct : IAdsHandler {
+        void OnAdFinished() override {}
+        void OnAdSkipped() override {}
+        void OnAdFailed() override {}
+    } handler;
+    for (const bool hasPlaceholders : {false, true}) {
+        const Support::LogCapture log;
+        const HeadlessRun run;
+        Deployment::Set("placeholderAds", hasPlaceholders ? "true" : "false");
+        for (int twice = 0; twice < 2; ++twice) EXPECT_EQ(Ads::Init(handler)->IsReady("group1"), hasPlaceholders);
+        EXPECT_EQ(log.problems,
+                  hasPlaceholders ? "" : "This platform does not support ads: levels start without them\n");
     }
 }
 

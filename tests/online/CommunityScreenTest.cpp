@@ -118,5 +118,15 @@ TEST_F(CommunityScreen, ServerErrorIsToldAfterOneRetry) {
     EXPECT_EQ(game.Panel(), UIPanelType::EDITOR);
 }
 
+TEST_F(CommunityScreen, ServerErrorIsToldAfterThePlayerHasLeft) {
+    const Answer silence{.manner = Answer::Manner::Silent};
+    ShortenTimeoutFor(silence);
+    AnswerAll(silence);
+    Open();
+    game.TapUi("CommunityPanel/Close");
+    EXPECT_EQ(AnswerAlert("Neutral"), ": Server error, please try again later.");
+    EXPECT_EQ(game.Panel(), UIPanelType::MENU);
+}
+
 }  // namespace
 }  // namespace Corvane::Testing

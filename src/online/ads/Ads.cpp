@@ -2,6 +2,8 @@
 
 #include "engine/platform/Deployment.h"
 #include "engine/platform/Dialogs.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/PerRun.h"
 #include "framework/localization/Loc.h"
 #include "messages/Forward.h"
 
@@ -13,7 +15,16 @@ constexpr int messageText = 2041;
 constexpr int skipText = 2042;
 constexpr int continueText = 1013;
 
+struct Notice {
+    bool given = false;
+};
+
 }  // namespace
+
+AdsMobile::AdsMobile(IAdsHandler& resultHandler) : handler(resultHandler) {
+    if (Deployment::GetBool("placeholderAds") || std::exchange(PerRun<Notice>().given, true)) return;
+    Log::Warning("This platform does not support ads: levels start without them");
+}
 
 bool AdsMobile::IsReady(const std::string& /*placementID*/) const {
     return Deployment::GetBool("placeholderAds");

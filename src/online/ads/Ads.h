@@ -25,11 +25,11 @@ public:
     virtual bool Play(const std::string& placementID) = 0;
 };
 
-// The service of a build without an ad network. It has nothing to show, unless the deployment switches on
-// "placeholderAds": then every placement has a plain card, which can be finished or skipped.
+// The service of a build without an ad network. It has nothing to show, and says so once a run, unless the deployment
+// switches on "placeholderAds": then every placement has a plain card, which can be finished or skipped.
 class AdsMobile : public IAds {
 public:
-    explicit AdsMobile(IAdsHandler& resultHandler) : handler(resultHandler) {}
+    explicit AdsMobile(IAdsHandler& resultHandler);
 
     bool IsReady(const std::string& placementID) const override;
     bool Play(const std::string& placementID) override;

@@ -5,6 +5,19 @@
 #include "framework/json/JsonValue.h"
 
 namespace Corvane {
+namespace {
+
+// The answer comes from a host we do not control, and only its start is of use in the log.
+constexpr std::size_t longestLoggedAnswer = 300;
+
+std::string Excerpt(std::string_view answer) {
+    if (answer.size() <= longestLoggedAnswer) return std::string(answer);
+    std::size_t end = longestLoggedAnswer;
+    while (end > 0 && (static_cast<unsigned char>(answer[end]) & 0xC0) == 0x80) --end;  // Not inside a letter.
+    return std::string(answer.substr(0, end)) + "… (" + std::to_string(answer.size()) + " bytes)";
+}
+
+}  // namespace
 
 IGeolocation& Geolocation::SetURL(std::string address) {
     url = std::move(address);
@@ -28,7 +41,7 @@ Routine Geolocation::Query(OnError onError, OnSuccess onSuccess) {
 }
 
 bool Geolocation::HandOver(const std::string& body, const OnSuccess& onSuccess) const {
-    D::Log("Got data: " + body + " from " + url);
+    D::Log("Got data: " + Excerpt(body) + " from " + url);
     try {
         const JsonValue answer = JsonValue::Parse(body);
         const JsonValue* member = answer.Find("countryCode");

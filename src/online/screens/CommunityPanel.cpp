@@ -94,7 +94,8 @@ void CommunityPanel::LoadLists(bool important, bool isRetry) {
     Plexa::Serve::PlexaServeCall::Call("list", onReply, {}, isRetry, important);
 }
 
-// A player who has gone on to something else is spared both the cards and the complaint.
+// The player asked for the lists, so a failure is told wherever they are now. Only the screen's own parts wait for it
+// to be open: the indicator that its closing stopped may be another screen's by now.
 void CommunityPanel::OnLists(const Plexa::Serve::Reply& reply, bool isRetry) {
     isLoadingList = false;
     lastLoadTime = Time::RealTime();
@@ -104,9 +105,11 @@ void CommunityPanel::OnLists(const Plexa::Serve::Reply& reply, bool isRetry) {
         ShowActiveTab();
     } else if (!isRetry) {
         LoadLists(true, true);
-    } else if (Visible()) {
-        Dialogs::StopActivityIndicator();
-        ShowNotice(unreachable);
+    } else {
+        if (Visible()) {
+            Dialogs::StopActivityIndicator();
+            ShowNotice(unreachable);
+        }
         Dialogs::ShowAlert(
             {"", Loc::Get(OnlineText::serverError), {{Loc::Get(OnlineText::ok), AlertButton::Role::Neutral}}});
     }

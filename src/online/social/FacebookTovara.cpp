@@ -11,7 +11,7 @@ namespace Corvane {
 namespace {
 
 void OnInitComplete() {
-    SocialNetwork::IsInitialized() ? SocialNetwork::ActivateApp() : Log::Error("Failed to start the social client");
+    SocialNetwork::IsInitialized() ? SocialNetwork::ActivateApp() : Log::Error("Failed to Initialize the Facebook SDK");
 }
 
 void OnShared(const SocialNetwork::ShareResult& result) {
