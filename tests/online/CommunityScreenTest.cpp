@@ -1,3 +1,4 @@
+#include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Scene.h"
@@ -54,6 +55,11 @@ TEST_F(CommunityScreen, RowGoesOnPastBadPicturesAndLongNames) {
     EXPECT_THAT(cards[0]->byLine->GetText(), testing::MatchesRegex("Av: <b>W{3,20}…"));
     EXPECT_FALSE(cards[0]->byLine->Style().tags);
     EXPECT_EQ(cards[1]->byLine->GetText() + cards[1]->rating->GetText(), "87%");
+    const auto bandUnderPicture = [](const LevelPreviewBox* card) {
+        const auto* picture = card->Object().Find("Card/Frame")->GetComponent<RectTransform>();
+        return picture->WorldCorners()[0].y - card->playButton->GetComponent<RectTransform>()->WorldCorners()[1].y;
+    };
+    EXPECT_LT(3 * bandUnderPicture(cards[1]), bandUnderPicture(cards[0])) << "a card without an author closes up";
     EXPECT_THAT(log.problems, HasSubstr("Error downloading level preview from file:///etc/passwd"));
 
     game.Wait(0.6);

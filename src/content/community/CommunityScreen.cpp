@@ -27,13 +27,16 @@ enum TextId {
 };
 
 constexpr float cardWidth = 244;
-constexpr float cardHeight = 290;
 constexpr float cardInset = 10;
+constexpr float cardGap = 8;
+constexpr float pictureHeight = 180;
+constexpr float byLineHeight = 24;
+constexpr float cardHeight = 2 * cardInset + pictureHeight + byLineHeight + theme.touchSize + 2 * cardGap;
 constexpr float slotWidth = cardWidth + theme.gap;
 constexpr float innerWidth = cardWidth - 2 * cardInset;
 
 void AddPicture(Ui card, LevelPreviewBox& box) {
-    const Ui frame = card.Box("Frame", theme.inkDeep).Edge(Anchor::top, 180, cardInset);
+    const Ui frame = card.Box("Frame", theme.inkDeep).Height(pictureHeight);
     frame.Icon("Placeholder", "IconTowerLarge", 72).Tint(theme.inkLight);
     box.rawImage = frame.Picture("Picture").Hidden();
 
@@ -48,13 +51,14 @@ void BuildLevelCard(SceneObject& object) {
     const Ui slot = Ui(object).Height(cardHeight);
     auto& box = slot.Add<LevelPreviewBox>();
     box.width = slotWidth;
-    const Ui card = slot.Card("Card").Centered().Size(cardWidth, cardHeight);
+    // A column, so that a card without an author closes up where the name would go.
+    const Ui card = slot.Card("Card").At(Anchor::top).Width(cardWidth).Column(cardGap).Padding(cardInset);
     AddPicture(card, box);
 
     box.byLineWidth = innerWidth - theme.smallGap;
-    box.byLine = card.Label("ByLine").Plain().Tint(theme.muted).At(Anchor::top, {0, -198}).Size(innerWidth, 24);
+    box.byLine = card.Label("ByLine").Plain().Tint(theme.muted).Height(byLineHeight);
 
-    const Ui buttons = card.Row("Buttons", 6).Edge(Anchor::bottom, theme.touchSize, cardInset);
+    const Ui buttons = card.Row("Buttons", 6).Height(theme.touchSize);
     box.playButton = buttons.PrimaryButton("Play", playText, "IconPlay").Padding(10, 0).Grow().With<ButtonClickSound>();
     box.linkButton = buttons.IconButton("Link", "IconCopy").With<ButtonClickSound>();
     box.shareButton = buttons.IconButton("Share", "IconShare").With<ButtonClickSound>();

@@ -68,6 +68,7 @@ void LevelPreviewBox::SetData(const LevelListData::Level& level, std::function<v
 void LevelPreviewBox::ShowAuthor(std::string name) const {
     std::erase_if(name, [](unsigned char byte) { return byte < ' '; });
     byLine->SetText(name.empty() ? "" : "Av: " + name);
+    byLine->Object().SetActive(!name.empty());
     while (!name.empty() && byLine->PreferredSize(Horizontal) > byLineWidth) {
         DropLastLetter(name);
         byLine->SetText("Av: " + name + "…");
