@@ -21,6 +21,11 @@ enum Id {
     sharePicture,
     shareCopy,
     close,
+    // When the community is kept on this computer alone.
+    publishedHereTitle = 2900,
+    publishedHereMessage,
+    onlyHereTitle,
+    onlyHereMessage,
 };
 
 }  // namespace Corvane::OnlineText

@@ -1,12 +1,14 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/platform/Deployment.h"
+#include "engine/platform/Dialogs.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Http.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "online/screens/LevelPreviewBox.h"
 #include "play/script/Script.h"
+#include "support/LoopbackServer.h"
 #include "support/ServerProcess.h"
 
 #include <gmock/gmock.h>
@@ -25,16 +27,23 @@ std::string Winning() {
     return script.substr(script.rfind("\nplay\n"));
 }
 
+// The title after the upload, and "+ link" when the link is offered.
+std::string UploadResult(PlaySession& game) {
+    RunScriptText(game, BuildingAndWinning() + "tap-ui EditorContent/Upload\n");
+    EXPECT_TRUE(game.WaitUntil([] { return !Dialogs::IsActivityIndicatorOn(); }, 60));
+    game.Wait(0.6);
+    EXPECT_FALSE(game.CanTouch("EditorContent/Upload"));
+    return Scenes::Find("EditorContent/Title")->GetComponent<Text>()->GetText() +
+           (game.CanTouch("EditorContent/Done/Copy") ? " + link" : "");
+}
+
+// Both servers of these tests are on this computer, so the level is not offered to friends.
 void Publish(const PlayOptions& author) {
     PlaySession game(author);
     Deployment::Set("playerName", "Ada");
-    RunScriptText(game, BuildingAndWinning() + R"(
-        tap-ui EditorContent/Upload
-        wait-ui EditorContent/Done/Copy 60
-        expect-no-ui EditorContent/Upload
-        tap-ui EditorContent/Done/Copy
-        tap-ui Alert/Card/Buttons/Positive)");
-    EXPECT_THAT(game.Host().clipboard, testing::MatchesRegex("http://127.0.0.1:[0-9]+/[0-9a-f]{20}"));
+    EXPECT_EQ(UploadResult(game), "Published on this computer!");
+    EXPECT_THAT(Scenes::Find("EditorContent/Description")->GetComponent<Text>()->GetText(),
+                testing::HasSubstr("you need a shared server: the README says how"));
 }
 
 const LevelPreviewBox& VisitFirstCard(PlaySession& game) {
@@ -58,6 +67,25 @@ void PlayAndVote(const PlayOptions& player, bool isTheAuthor) {
     EXPECT_EQ(VisitFirstCard(game).rating->GetText(), "100%");
     game.TapUi("Tabs/User");
     EXPECT_EQ(Scenes::Find("CommunityPanel/NoOwn") == nullptr, isTheAuthor);
+}
+
+TEST(CommunityJourney, AnUploadOffersItsLinkOnlyWhenFriendsCanOpenIt) {
+    for (const auto& [link, result] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"https://levels.example.org/5e1443", "Uploaded! + link"},
+             {"http://localhost:8080/5e1443", "Published on this computer!"}}) {
+        const Support::LoopbackServer server(
+            [reply = R"({"code": 200, "sid": "s", "token": "t", "commands": )"
+                     R"([{"key": "levelLink", "value": ")" +
+                     link + R"("}]})"](const auto&) { return Support::LoopbackServer::Reply{.body = reply}; });
+        PlaySession game({.server = server.Url()});
+        ASSERT_EQ(UploadResult(game), result);
+        if (result.ends_with("link")) {
+            RunScriptText(game, "tap-ui EditorContent/Done/Copy\n tap-ui Alert/Card/Buttons/Positive");
+            EXPECT_EQ(game.Host().clipboard, link);
+            RunScriptText(game, "tap-ui EditorContent/Done/Share");
+            EXPECT_THAT(Dialogs::OpenAlert()->message, testing::HasSubstr("Try my new level for Tovara: " + link));
+        }
+    }
 }
 
 TEST(CommunityJourney, OnePlayerPublishesAndAnotherPlaysAndVotes) {

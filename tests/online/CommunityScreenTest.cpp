@@ -63,16 +63,28 @@ TEST_F(CommunityScreen, RowGoesOnPastBadPicturesAndLongNames) {
     EXPECT_THAT(log.problems, HasSubstr("Error downloading level preview from file:///etc/passwd"));
 
     game.Wait(0.6);
+    const std::string stays = "Only on this computer: This level is in this computer's community. To share levels "
+                              "with friends, you need a shared server: the README says how.";
+    for (const char* button : {"Level/Card/Buttons/Link", "Level/Card/Buttons/Share"}) {
+        game.TapUi(button);
+        EXPECT_EQ(AnswerAlert("Neutral"), stays) << button;
+    }
+    EXPECT_EQ(game.Host().clipboard, "") << "a link to this computer is not offered";
+
+    // Only the links are looked at, so a server elsewhere needs no traffic here.
+    const std::string shared = "https://levels.example.org/";
+    Plexa::Serve::PlexaServeSettings::instance().SetServer(shared);
     game.TapUi("Level/Card/Buttons/Link");
     game.Back();
     EXPECT_FALSE(Dialogs::OpenAlert());
     EXPECT_EQ(game.Host().clipboard, "") << "only OK copies";
     game.TapUi("Level/Card/Buttons/Link");
     AnswerAlert("Positive");
-    EXPECT_EQ(game.Host().clipboard, server.Url() + "h0");
+    EXPECT_EQ(game.Host().clipboard, shared + "h0");
     game.TapUi("Level/Card/Buttons/Share");
     EXPECT_THAT(AnswerAlert("Positive"), HasSubstr(game.DataFolder() + "/share.png"));
-    EXPECT_EQ(game.Host().clipboard, "I made this level for Tovara: " + server.Url() + "h0");
+    EXPECT_EQ(game.Host().clipboard, "I made this level for Tovara: " + shared + "h0");
+    Plexa::Serve::PlexaServeSettings::instance().SetServer(server.Url());
 }
 
 TEST_F(CommunityScreen, ListsAreKeptTenMinutesUnlessRefreshed) {

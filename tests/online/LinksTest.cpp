@@ -69,6 +69,26 @@ TEST_F(MalformedLinks, AreOnlyLogged) {
     EXPECT_EQ(game.Panel(), UIPanelType::MENU);
 }
 
+TEST(LevelLinks, OnlyALoopbackHostIsThisComputer) {
+    for (const auto& [link, isHere] : std::initializer_list<std::pair<const char*, bool>>{
+             {"http://127.0.0.1:8080/abc", true},
+             {"http://127.45.6.7/abc", true},
+             {"http://LocalHost/abc", true},
+             {"http://[::1]:8080/abc", true},
+             {"http://me:secret@127.0.0.1/abc", true},
+             {"http://127.0.0.1", true},
+             {"https://levels.example.org/abc", false},
+             {"http://127.0.0.1.example.org/abc", false},
+             {"http://example.org/127.0.0.1/abc", false},
+             {"http://127.0.0.1@example.org/abc", false},
+             {"http://localhost.example.org/abc", false},
+             {"http://10.0.0.5:8080/abc", false},
+             {"http://[::2]/abc", false},
+             {"127.0.0.1/abc", false},
+         })
+        EXPECT_EQ(LevelLink::IsOnThisComputer(link), isHere) << link;
+}
+
 int OpenSockets() {
     int count = 0;
     std::error_code gone;

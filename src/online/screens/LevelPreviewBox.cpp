@@ -18,6 +18,7 @@
 #include "online/OnlineTexts.h"
 #include "online/TovaraNativeShare.h"
 #include "online/backend/PlexaServeSettings.h"
+#include "online/links/LevelLink.h"
 
 namespace Corvane {
 
@@ -27,6 +28,13 @@ namespace {
 
 constexpr float fadeSeconds = 0.5f;
 constexpr std::size_t longestName = 128;
+
+// In place of a link that only this computer could open.
+void SayItStaysHere() {
+    using enum OnlineText::Id;
+    Dialogs::ShowAlert(
+        {Loc::Get(onlyHereTitle), Loc::Get(onlyHereMessage), {{Loc::Get(ok), AlertButton::Role::Neutral}}});
+}
 
 void DropLastLetter(std::string& text) {
     while (text.size() > 1 && (text.back() & 0xC0) == 0x80) text.pop_back();
@@ -46,8 +54,11 @@ void OfferToCopy(int titleText, int messageText, const std::string& link) {
 
 void LevelPreviewBox::OnCreate() {
     playButton->onClick.Add(this, [this] { LevelServer::StartLevelFromHash(hash); });
-    linkButton->onClick.Add(this, [this] { OfferToCopy(OnlineText::copiedTitle, OnlineText::copiedMessage, Link()); });
-    shareButton->onClick.Add(this, [this] { Share(); });
+    linkButton->onClick.Add(this, [this] {
+        if (LevelLink::IsOnThisComputer(Link())) return SayItStaysHere();
+        OfferToCopy(OnlineText::copiedTitle, OnlineText::copiedMessage, Link());
+    });
+    shareButton->onClick.Add(this, [this] { LevelLink::IsOnThisComputer(Link()) ? SayItStaysHere() : Share(); });
 }
 
 void LevelPreviewBox::SetData(const LevelListData::Level& level, std::function<void()> callback) {

@@ -8,6 +8,7 @@
 #include "online/LevelServer.h"
 #include "online/OnlineTexts.h"
 #include "online/TovaraNativeShare.h"
+#include "online/links/LevelLink.h"
 #include "online/screens/CommunityPanel.h"
 #include "online/screens/LevelPreviewBox.h"
 
@@ -57,9 +58,12 @@ void UploadLevelButton::Upload() {
 
 void UploadLevelButton::OnAnswer(bool success, const std::string& link) {
     if (success) {
+        // A link to this computer would only puzzle the friends it was sent to.
         url = link;
-        Say(doneTitle, doneDescription);
-        showOnComplete->SetActive(true);
+        const bool isShared = !LevelLink::IsOnThisComputer(link);
+        isShared ? Say(doneTitle, doneDescription)
+                 : Say(OnlineText::publishedHereTitle, OnlineText::publishedHereMessage);
+        showOnComplete->SetActive(isShared);
         uploadButton->Object().SetActive(false);
     } else {
         Say(tryAgain, failedDescription);
