@@ -9,6 +9,7 @@
 #include "ui/hud/HzMeter.h"
 #include "ui/hud/LevelProgressBar.h"
 #include "ui/hud/TimeScore.h"
+#include "ui/widgets/SceneWidgets.h"
 
 namespace Corvane::Content {
 namespace {
@@ -73,7 +74,8 @@ void AddScore(Ui screen) {
 
 void AddPauseButton(Ui screen) {
     const Ui button = screen.IconButton("BtnPause", "IconPause", theme.ink).Shadow();
-    button.At(Anchor::topRight, {-hudMargin, -hudTop}).Add<ShowPanelBtn>(UIPanelType::MENU_PAUSE);
+    // The clock stops with the press itself, before the pause card takes over.
+    button.At(Anchor::topRight, {-hudMargin, -hudTop}).With<PauseGame>().Add<ShowPanelBtn>(UIPanelType::MENU_PAUSE);
 }
 
 void BuildMeterArrow(SceneObject& object) {

@@ -1,3 +1,4 @@
+#include "framework/PlexaTime.h"
 #include "level/Level.h"
 #include "level/LevelManager.h"
 #include "support/AllocationCounter.h"
@@ -105,6 +106,18 @@ TEST_F(WholeLevel, TheResultOfALevelBesideTheCampaignNamesItWithoutABestScore) {
     EXPECT_FALSE(IsShown("Content/BestScore"));
     EXPECT_EQ(Reading("Figures/Score/Value"), "5 000");
     Do("expect totalStars == 0");
+}
+
+TEST_F(WholeLevel, ThePauseButtonStopsTheClockBeforeTheCardComesUp) {
+    Do("load 01_01_grunnleggende\n play");
+    std::vector<bool> pausedAsTheHudWent;
+    Messenger::AddListener<NExitPanel>(this, [&](const NExitPanel& exit) {
+        if (exit.type == UIPanelType::DEFAULT) pausedAsTheHudWent.push_back(PlexaTime::paused());
+    });
+    game.TapUi("DefaultPanel/BtnPause");
+    EXPECT_EQ(game.Panel(), UIPanelType::MENU_PAUSE);
+    EXPECT_TRUE(PlexaTime::paused());
+    EXPECT_THAT(pausedAsTheHudWent, testing::ElementsAre(true));
 }
 
 TEST_F(WholeLevel, AFrameInWhichNothingHappensAllocatesNothing) {
