@@ -1,18 +1,23 @@
 #include "content/hud/HudParts.h"
 #include "content/hud/HudScreens.h"
+#include "engine/canvas/Image.h"
 #include "engine/render/ParticleSystem.h"
 #include "simulation/HzMonitor.h"
 #include "ui/UIButton.h"
+#include "ui/hud/ColorFlashing.h"
 #include "ui/hud/DefaultPanel.h"
 #include "ui/hud/HzMeter.h"
 #include "ui/hud/LevelProgressBar.h"
 #include "ui/hud/TimeScore.h"
+#include "ui/widgets/SceneWidgets.h"
 
 namespace Corvane::Content {
 namespace {
 
 constexpr int tooLittleText = 1031;
 constexpr int tooMuchText = 1032;
+
+constexpr float clockHeight = 56;
 
 ParticleSystem& AddSparks(Ui parent) {
     auto& sparks = parent.Object().AddChild("Sparks").AddComponent<ParticleSystem>();
@@ -41,22 +46,36 @@ void AddProgressBar(Ui screen) {
     bar.sparks = AddSparks(track);
 
     const Ui hint = screen.Box("Hint", theme.ink, 14).At(Anchor::top, {0, -23}).Height(27).Shadow(5).Untouchable();
-    hint.Row(7).Padding(14, 0).Hidden().Icon("Icon", "IconWarning", 17).Tint(theme.gold);
+    const Ui warning = hint.Row(7).Padding(14, 0).Hidden().Icon("Icon", "IconWarning", 17).Tint(theme.gold);
     bar.hintText = hint.Label("Text").FontSize(14).Bold();
     bar.hintBox = hint;
+    // The sign blinks while the grid needs something, and rests with the hint.
+    auto& blink = hint.Add<ColorFlashing>();
+    blink.colorObjects = {warning.Get<Image>()};
+    blink.colors = {theme.gold, theme.paper};
 }
 
 void AddClock(Ui screen) {
-    const Ui chip = Chip(screen, "TimeScore").At(Anchor::topLeft, {hudMargin, -hudTop}).Size(76, 56);
+    const Ui chip = Chip(screen, "TimeScore").At(Anchor::topLeft, {hudMargin, -hudTop}).Size(76, clockHeight);
     auto& timeScore = chip.Add<TimeScore>();
     timeScore.clock = chip.Heading("Clock").Edge(Anchor::top, 28, 3);
     const Ui row = chip.Row("Stars", 2).At(Anchor::bottom, {0, 7});
     for (StarRow::Star& star : timeScore.stars.stars) star = AddStar(row.Child("Star").Size(18, 18), 18);
 }
 
+// Under the clock, as narrow as it, and clear of the wheel below.
+void AddScore(Ui screen) {
+    constexpr float height = 26;
+    const Ui chip = Chip(screen, "Score", 13).At(Anchor::topLeft, {hudMargin, -hudTop - clockHeight - 6});
+    chip.Size(76, height).Row(3).Padding(6, 0).Align(Anchor::center).Untouchable();
+    chip.Icon("Icon", "IconTrophy", 12).Tint(theme.gold);
+    chip.Add<ScoreDisplay>().scoreLabel = chip.Label("Value", "0").FontSize(14).Bold().Grow();
+}
+
 void AddPauseButton(Ui screen) {
     const Ui button = screen.IconButton("BtnPause", "IconPause", theme.ink).Shadow();
-    button.At(Anchor::topRight, {-hudMargin, -hudTop}).Add<ShowPanelBtn>(UIPanelType::MENU_PAUSE);
+    // The clock stops with the press itself, before the pause card takes over.
+    button.At(Anchor::topRight, {-hudMargin, -hudTop}).With<PauseGame>().Add<ShowPanelBtn>(UIPanelType::MENU_PAUSE);
 }
 
 void BuildMeterArrow(SceneObject& object) {
@@ -100,6 +119,7 @@ void BuildDefaultPanel(SceneObject& screenSpace) {
     screen.Add<DefaultPanel>().type = UIPanelType::DEFAULT;
     AddProgressBar(screen);
     AddClock(screen);
+    AddScore(screen);
     AddPauseButton(screen);
     AddHzMeter(screen);
     AddBuildSizes(screen);

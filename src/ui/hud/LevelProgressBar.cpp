@@ -6,7 +6,6 @@
 #include "framework/ColorManager.h"
 #include "framework/Messenger.h"
 #include "framework/PlexaTime.h"
-#include "messages/GuidanceMessages.h"
 #include "messages/ModuleRefs.h"
 #include "messages/StartupMessages.h"
 
@@ -16,14 +15,6 @@ void LevelProgressBar::OnStart() {
     Messenger::AddListener<NSetupComplete>(this, [this](const auto& msg) { colors = msg.modules->colors; });
     Messenger::AddListener(this, &LevelProgressBar::OnScoreUpdated);
     Messenger::AddListener(this, &LevelProgressBar::OnTriggerProgressAudio);
-    Messenger::AddListener<NGameOver>(this, [this](const auto&) { hintBox->SetActive(false); });
-    // A lesson's text box may reach up to where the hint is, and says it better.
-    Messenger::AddListener<CShowTextBox>(this, [this](const auto&) {
-        isLessonSpeaking = true;
-        hintBox->SetActive(false);
-    });
-    Messenger::AddListener<CAdvanceTutorial>(this, [this](const auto&) { isLessonSpeaking = false; });
-    Messenger::AddListener<NLevelLoading>(this, [this](const auto&) { isLessonSpeaking = false; });
     sparks->Stop();
 }
 
@@ -32,7 +23,16 @@ void LevelProgressBar::OnScoreUpdated(const NScoreUpdated& msg) {
     const Color trend = msg.delta > 0 ? colors->green : colors->red;
     ShowProgress(std::isnan(msg.progress) ? 0 : msg.progress, msg.isActive ? trend : Color::Black());
     hintText->SetText(msg.hint);
-    hintBox->SetActive(!msg.hint.empty() && !isLessonSpeaking);
+    // An empty pill would read as a hint that says nothing.
+    hintBox->SetActive(!msg.hint.empty());
+    FollowCap();
+}
+
+// The sparks fly from just above and beyond the cap's lower right corner, wherever the bar has got to. The HUD's
+// canvas is in screen pixels, and so are the sparks.
+void LevelProgressBar::FollowCap() const {
+    constexpr Vec3 beyondTheCap{15, 15, 0};
+    if (progressBarCap) sparks->Object().SetPosition(progressBarCap->GetRect().WorldCorners()[3] + beyondTheCap);
 }
 
 void LevelProgressBar::ShowProgress(float progress, Color color) {
@@ -51,7 +51,6 @@ void LevelProgressBar::ShowProgress(float progress, Color color) {
 void LevelProgressBar::OnTriggerProgressAudio(const NTriggerProgressAudio& msg) {
     constexpr float sparksAtTheEnd = 50;
     if (msg.sequenceDelta <= 0) return;
-    if (progressBarCap) sparks->Object().SetPosition(progressBarCap->GetRect().WorldCenter());
     sparks->Emit(FloorToInt(msg.value * sparksAtTheEnd));
 }
 

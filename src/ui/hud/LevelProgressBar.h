@@ -25,9 +25,9 @@ private:
     void OnScoreUpdated(const NScoreUpdated& msg);
     void OnTriggerProgressAudio(const NTriggerProgressAudio& msg);
     void ShowProgress(float progress, Color color);
+    void FollowCap() const;
 
     const ColorManager* colors = nullptr;
-    bool isLessonSpeaking = false;
 };
 
 }  // namespace Corvane

@@ -51,8 +51,9 @@ void PowerAdjuster::OnCreate() {
 }
 
 void PowerAdjuster::OnUpdate() {
-    if (!isOpen) return;
+    // A closed wheel may still be in sight, and keeps clear of the screen's rounded corner too.
     RectTransform::Of(Object()).SetAnchoredPosition({RetinaUi::LeftMargin() * RetinaUi::ScaleFactor(), 0});
+    if (!isOpen) return;
     UpdateLamp();
 }
 

@@ -41,11 +41,15 @@ void GameOverPanel::OnGameOver(const NGameOver& msg) {
     BackButtonManager::state = BackButtonManager::State::END;
     const float best = RecordResult(msg);
 
+    // A stranger's level and a play-test are nameless here. Without a record there is no best score to show: -1
+    // would read as one.
     const Level* level = modules->level->CurrentLevel();
-    const bool builtIn = IsInCampaign(level);
-    labelLevel->SetText(builtIn ? GetLevelName(*level) : "");
-    labelBestScore->SetText(builtIn ? GetBestScore(FormatScore(best)) : "");
-    for (Text* label : {labelLevel, labelBestScore}) label->Object().SetActive(builtIn);
+    const bool named = level && !modules->level->ComunityLevel() && !LevelManager::playFromEditor;
+    const bool hasBest = named && best >= 0;
+    labelLevel->SetText(named ? GetLevelName(*level) : "");
+    labelBestScore->SetText(hasBest ? GetBestScore(FormatScore(best)) : "");
+    labelLevel->Object().SetActive(named);
+    labelBestScore->Object().SetActive(hasBest);
 
     labelScore->SetText(FormatScore(msg.score));
     labelTime->SetText(Readouts::Clock(msg.time));
@@ -84,7 +88,8 @@ std::string GameOverPanel::FormatScore(float score) {
 }
 
 std::string GameOverPanel::GetLevelName(const Level& level) {
-    return Readouts::LevelNumber(level.fileName) + " : " + level.levelData.levelName;
+    const std::string number = Readouts::LevelNumber(level.fileName);
+    return number.empty() ? level.levelData.levelName : number + " : " + level.levelData.levelName;
 }
 
 std::string GameOverPanel::GetBestScore(std::string_view score) {

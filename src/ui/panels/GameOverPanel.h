@@ -21,7 +21,7 @@ public:
 
     // "12 345"
     static std::string FormatScore(float score);
-    // "1 - 7 : Blackout"
+    // "1 - 7 : Blackout", or only the name when the file name has no number.
     static std::string GetLevelName(const Level& level);
     static std::string GetBestScore(std::string_view score);
 

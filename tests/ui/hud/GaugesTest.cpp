@@ -1,5 +1,8 @@
+#include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Image.h"
 #include "framework/ColorManager.h"
+#include "framework/D.h"
+#include "level/ScoreManager.h"
 #include "support/HudTest.h"
 #include "ui/hud/HzMeter.h"
 
@@ -57,6 +60,12 @@ TEST_F(Gauges, TheBarAndTheClockFollowTheScore) {
         Messenger::Dispatch(score);
     };
 
+    // The sparks fly from 15 pixels right of and above the cap's lower right corner, wherever the cap is.
+    const auto sparksBeyondTheCap = [] {
+        const Rect cap = EventSystem::ScreenRectOf(RectTransform::Of(Element("ProgressBar/Cap")));
+        return Vec2{Element("ProgressBar/Sparks").Position()} - Vec2{cap.max.x, cap.min.y};
+    };
+
     report({.progress = 0.25f, .delta = -1, .time = 70.4f, .stars = 1, .hint = "Mind the gap"});
     EXPECT_EQ(bar.LocalScale().x, 0.25f);
     EXPECT_NEAR(Element("ProgressBar/Cap").Position().x, 320, 1);
@@ -64,6 +73,9 @@ TEST_F(Gauges, TheBarAndTheClockFollowTheScore) {
     EXPECT_EQ(Reading("DefaultPanel/Hint"), "Mind the gap");
     EXPECT_EQ(Reading("TimeScore"), "01:10");
     EXPECT_FALSE(Element("TimeScore/Stars").Children()[1]->Find("Lit")->ActiveSelf());
+    EXPECT_NEAR(glm::distance(sparksBeyondTheCap(), Vec2{15, 15}), 0, 0.01f);
+    report({.progress = 0.75f, .delta = 1, .time = 71.4f});
+    EXPECT_NEAR(glm::distance(sparksBeyondTheCap(), Vec2{15, 15}), 0, 0.01f);
 
     // The next level's first second ends in the same digit.
     report({.progress = std::nanf(""), .delta = 1, .time = 0.1f});
@@ -75,6 +87,48 @@ TEST_F(Gauges, TheBarAndTheClockFollowTheScore) {
     PlexaTime::Pause();
     report({.progress = 0.9f});
     EXPECT_EQ(bar.LocalScale().x, 0);
+}
+
+TEST_F(Gauges, TheHintBlinksWhileThereIsOneEvenBesideALesson) {
+    Begin(Hamlet(0, 20));
+    const Image& sign = *Element("DefaultPanel/Hint/Icon").GetComponent<Image>();
+    Messenger::Dispatch(CShowTextBox{.uiElement = &Element("DefaultPanel/HzMeter"), .text = "Watch the meter"});
+    game.Wait(0.2);
+    EXPECT_TRUE(IsShown("TutorialPanel/Textbox"));
+    EXPECT_TRUE(IsShown("DefaultPanel/Hint"));
+    EXPECT_NE(Reading("DefaultPanel/Hint"), "");
+
+    std::vector<Color32> shades;
+    for (int i = 0; i < 6; ++i) {
+        if (std::ranges::find(shades, Color32{sign.color}) == shades.end()) shades.emplace_back(sign.color);
+        game.Wait(0.25);
+    }
+    EXPECT_EQ(shades.size(), 2u);
+}
+
+// The score stands under the clock, clear of the wheel and readable at its largest.
+TEST_F(Gauges, TheScoreIsShownBetweenTheClockAndTheWheel) {
+    const auto placeOf = [](const char* path) { return EventSystem::ScreenRectOf(RectTransform::Of(Element(path))); };
+    const auto apart = [](const Rect& a, const Rect& b) {
+        return a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+    };
+    for (const auto& size : {glm::ivec2{1280, 720}, {1024, 768}, {1680, 720}}) {
+        game.Host().screenSize = size;
+        Begin(Hamlet(20, 20));
+        Select(plant);
+        game.Wait(1);
+        EXPECT_EQ(Reading("DefaultPanel/Score"), NumberText(game.Modules().scoreManager->Score()));
+        EXPECT_GT(game.Modules().scoreManager->Score(), 0);
+        EXPECT_TRUE(apart(placeOf("DefaultPanel/Score"), placeOf("DefaultPanel/TimeScore")));
+        EXPECT_TRUE(apart(placeOf("DefaultPanel/Score"), placeOf("PowerPlantInfoPanel/Adjuster/Card")));
+
+        Messenger::Dispatch(NScoreUpdated{.isActive = true, .score = 1000000});
+        Canvas::UpdateLayouts();
+        Text& score = *Element("DefaultPanel/Score/Value").GetComponent<Text>();
+        EXPECT_EQ(score.GetText(), "1000000");
+        EXPECT_LE(score.Extent().x, score.GetRect().Size().x + 1);
+        EXPECT_GE(score.ShownSize(), 12);
+    }
 }
 
 TEST_F(Gauges, BuildSizesShowWhatTheLevelHasInStock) {

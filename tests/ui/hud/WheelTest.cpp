@@ -2,6 +2,8 @@
 #include "engine/platform/Input.h"
 #include "framework/ColorManager.h"
 #include "support/HudTest.h"
+#include "ui/RetinaUi.h"
+#include "ui/info/PowerAdjuster.h"
 
 namespace Corvane::Testing {
 namespace {
@@ -80,6 +82,20 @@ TEST_F(Wheel, ASwitchSnapsToOffOrOn) {
     game.Drag(middle, middle + Vec2{0, 30});
     EXPECT_FALSE(Plant().On());
     EXPECT_EQ(Plant().ProductionPercentage(), 0.25f);
+}
+
+// While the info panel slides away the wheel is closed but still in sight.
+TEST_F(Wheel, KeepsToTheScreensEdgeWhenClosedToo) {
+    Begin(Hamlet(50, 20));
+    Select(plant);
+    auto& wheel = *Scenes::FindComponent<PowerAdjuster>();
+    RectTransform& place = RectTransform::Of(wheel.Object());
+    for (const bool open : {true, false}) {
+        wheel.isOpen = open;
+        place.SetAnchoredPosition({40, 0});
+        game.Frames(1);
+        EXPECT_EQ(place.AnchoredPosition(), Vec2(RetinaUi::LeftMargin() * RetinaUi::ScaleFactor(), 0)) << open;
+    }
 }
 
 TEST_F(Wheel, ABrokenPlantShowsItAndCannotBeSwitchedOn) {

@@ -1,3 +1,6 @@
+#include "framework/PlexaTime.h"
+#include "level/Level.h"
+#include "level/LevelManager.h"
 #include "support/AllocationCounter.h"
 #include "support/CrowdedBoard.h"
 #include "support/HudTest.h"
@@ -90,6 +93,31 @@ TEST_F(WholeLevel, TheResultShowsTheRunAndTheBestSoFar) {
     EXPECT_EQ(litStars(), 1);
     Do("expect totalStars == 2\n back\n expect panel == MENU\n expect level == null");
     EXPECT_FALSE(IsShown("DefaultPanel"));
+}
+
+// The demo's level is no part of the campaign: it keeps no record, and has no number.
+TEST_F(WholeLevel, TheResultOfALevelBesideTheCampaignNamesItWithoutABestScore) {
+    Do("load 20_puzzle3\n play");
+    const std::string name = game.Modules().level->CurrentLevel()->levelData.levelName;
+    Messenger::Dispatch(NGameOver{.stars = 3, .score = 5000, .time = 20});
+    game.Wait(1);
+    EXPECT_EQ(Reading("GameOverPanel/Card/Content/Heading/Level"), name);
+    EXPECT_FALSE(name.empty());
+    EXPECT_FALSE(IsShown("Content/BestScore"));
+    EXPECT_EQ(Reading("Figures/Score/Value"), "5 000");
+    Do("expect totalStars == 0");
+}
+
+TEST_F(WholeLevel, ThePauseButtonStopsTheClockBeforeTheCardComesUp) {
+    Do("load 01_01_grunnleggende\n play");
+    std::vector<bool> pausedAsTheHudWent;
+    Messenger::AddListener<NExitPanel>(this, [&](const NExitPanel& exit) {
+        if (exit.type == UIPanelType::DEFAULT) pausedAsTheHudWent.push_back(PlexaTime::paused());
+    });
+    game.TapUi("DefaultPanel/BtnPause");
+    EXPECT_EQ(game.Panel(), UIPanelType::MENU_PAUSE);
+    EXPECT_TRUE(PlexaTime::paused());
+    EXPECT_THAT(pausedAsTheHudWent, testing::ElementsAre(true));
 }
 
 TEST_F(WholeLevel, AFrameInWhichNothingHappensAllocatesNothing) {
