@@ -16,7 +16,15 @@ namespace {
 using Json = nlohmann::json;
 using ReplyType = BackendResponse::ResponseTypes;
 
-enum Status { ok = 200, badRequest = 400, unauthorized = 401, notFound = 404, tooLarge = 413 };
+enum Status {
+    ok = 200,
+    badRequest = 400,
+    unauthorized = 401,
+    notFound = 404,
+    tooLarge = 413,
+    tooManyRequests = 429,
+    insufficientStorage = 507
+};
 
 constexpr std::size_t longestAuthor = 64;
 constexpr std::size_t longestDeviceRecord = 1024;
@@ -74,16 +82,22 @@ void CheckPreview(std::string_view jpg) {
         throw Refusal(badRequest, "The preview is no JPG picture");
 }
 
-// The pages, for one call. What cannot be done throws Refusal.
-class Pages {
+}  // namespace
+
+// The pages, for one call. What cannot be done throws Refusal. The store is locked for its own work only.
+class Backend::Pages {
 public:
-    Pages(CommunityStore& community, const std::string& endpoint, const Call& posted)
-        : store(community), publicUrl(endpoint), call(posted) {}
+    Pages(Backend& server, const Call& posted) : backend(server), store(server.store), call(posted) {}
 
     Json Serve() {
         const bool authenticates = Has("auth") && Field("auth") == "true";
-        const auto credentials = authenticates ? store.OpenSession(DeviceId(), call.time) : call.credentials;
-        device = Required(store.FindSession(credentials, call.time), unauthorized, "The session is unknown").device;
+        const std::string deviceId = authenticates ? DeviceId() : "";
+        CommunityStore::Credentials credentials = call.credentials;
+        {
+            const std::scoped_lock lock(backend.mutex);
+            if (authenticates) credentials = SignIn(deviceId);
+            device = Required(store.FindSession(credentials, call.time), unauthorized, "The session is unknown").device;
+        }
         Json reply = Page();
         if (authenticates) reply.update({{"sid", credentials.sessionId}, {"token", credentials.token}});
         reply["isVerified"] = device.has_value();
@@ -91,53 +105,99 @@ public:
     }
 
 private:
+    // A session without a device is a stranger too.
+    CommunityStore::Credentials SignIn(const std::string& deviceId) {
+        const bool isNew = deviceId.empty() || !store.KnowsDevice(deviceId);
+        if (isNew && !backend.newDevices.Allows(call.address, call.time))
+            throw Refusal(tooManyRequests, "Too many new players came from this address; try again in an hour");
+        CommunityStore::Credentials granted = store.OpenSession(deviceId, call.time);
+        if (isNew) backend.newDevices.Take(call.address, call.time);
+        return granted;
+    }
+
     Json Page() {
+        if (call.page == "AddLevelData") return AddLevel();
         if (call.page.empty()) return Has("level") ? Download() : Json::object();
         if (call.page == "list") return Lists();
+        const std::scoped_lock lock(backend.mutex);
         if (call.page == "random")
             return Command("level", Required(store.RandomHash(), notFound, "There are no levels"));
         if (call.page == "vote") return Vote();
-        if (call.page == "AddLevelData") return AddLevel();
         throw Refusal(notFound, "There is no such page");
     }
 
     Json Download() {
-        const CommunityStore::Listing level = Required(store.FindLevel(Field("level")), notFound, noSuchLevel);
+        std::optional<CommunityStore::Listing> found;
+        std::optional<std::string> text;
+        {
+            const std::scoped_lock lock(backend.mutex);
+            found = store.FindLevel(Field("level"));
+            if (found) text = store.LevelText(found->hash);
+        }
+        const CommunityStore::Listing level = Required(std::move(found), notFound, noSuchLevel);
         Json reply = Card(level);
         reply["type"] = ReplyType::Leveldata;
-        reply["data"] = Required(store.LevelText(level.hash), notFound, noSuchLevel);
+        reply["data"] = Required(std::move(text), notFound, noSuchLevel);
         reply["created"] = fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(std::time_t(level.created)));
         return reply;
     }
 
     Json Lists() {
-        return {{"type", ReplyType::LevelLists},
-                {"top", Cards(store.Top())},
-                {"news", Cards(store.Newest())},
-                {"user", device ? Cards(store.NewestOf(*device)) : Json::array()}};
+        std::vector<CommunityStore::Listing> top, news, user;
+        {
+            const std::scoped_lock lock(backend.mutex);
+            top = store.Top();
+            news = store.Newest();
+            if (device) user = store.NewestOf(*device);
+        }
+        return {{"type", ReplyType::LevelLists}, {"top", Cards(top)}, {"news", Cards(news)}, {"user", Cards(user)}};
     }
 
     Json Vote() {
         const CommunityStore::DeviceKey voter = Device();
         const std::string& vote = Field("vote");
         if (vote != "0" && vote != "1") throw Refusal(badRequest, "A vote is 0 or 1");
+        if (!backend.votes.Allows(call.address, call.time))
+            throw Refusal(tooManyRequests, "Too many votes came from this address; try again in an hour");
         if (!store.Vote(voter, Field("levelID"), vote == "1")) throw Refusal(notFound, noSuchLevel);
+        backend.votes.Take(call.address, call.time);
         return Json::object();
     }
 
+    // The checks come between two short holds of the store. The first spares the checks of an upload that would be
+    // refused anyway; the second decides, as other uploads may have come meanwhile.
     Json AddLevel() {
         const CommunityStore::DeviceKey owner = Device();
-        CheckPreview(Field("preview"));
-        LevelCheck::Read(Field("data"));
+        const std::string& text = Field("data");
+        const std::string& preview = Field("preview");
+        {
+            const std::scoped_lock lock(backend.mutex);
+            CheckUploadAllowed(owner);
+        }
+        CheckPreview(preview);
+        backend.settings.checkLevel(text);
         const std::string author = Has("name") ? TidyAuthor(Field("name")) : "";
-        return Command("levelLink",
-                       publicUrl + store.AddLevel(owner, {Field("data"), Field("preview"), author}, call.time));
+        const std::scoped_lock lock(backend.mutex);
+        CheckUploadAllowed(owner);
+        if (backend.DataBytes() + text.size() + preview.size() > backend.settings.limits.dataBytes)
+            throw Refusal(insufficientStorage, "The server has no room for more levels");
+        const std::string hash = store.AddLevel(owner, {text, preview, author}, call.time);
+        backend.deviceUploads.Take(std::to_string(owner), call.time);
+        backend.addressUploads.Take(call.address, call.time);
+        return Command("levelLink", backend.publicUrl + hash);
+    }
+
+    void CheckUploadAllowed(CommunityStore::DeviceKey owner) {
+        if (!backend.deviceUploads.Allows(std::to_string(owner), call.time))
+            throw Refusal(tooManyRequests, "This player has uploaded enough levels for today");
+        if (!backend.addressUploads.Allows(call.address, call.time))
+            throw Refusal(tooManyRequests, "Enough levels came from this address today");
     }
 
     Json Card(const CommunityStore::Listing& level) const {
         return {{"hash", level.hash},
                 {"name", level.author},
-                {"image", publicUrl + "previews/" + level.hash + ".jpg"},
+                {"image", backend.publicUrl + "previews/" + level.hash + ".jpg"},
                 {"rating", level.rating},
                 {"votes", level.votes}};
     }
@@ -166,13 +226,11 @@ private:
         return call.fields.find(name)->second;
     }
 
+    Backend& backend;
     CommunityStore& store;
-    const std::string& publicUrl;
     const Call& call;
     std::optional<CommunityStore::DeviceKey> device;
 };
-
-}  // namespace
 
 Fields ParseUrlEncoded(std::string_view body) {
     Fields fields;
@@ -188,10 +246,19 @@ Answer Answer::Plain(int code, std::string_view message) {
     return Say(code, message, Json::object());
 }
 
+Backend::Backend(const std::filesystem::path& databaseFile, BackendSettings chosen)
+    : settings(std::move(chosen)), file(databaseFile), store(databaseFile),
+      newDevices(settings.limits.newDevicesPerAddress, settings.limits.newDeviceWindow),
+      deviceUploads(settings.limits.uploadsPerDevice, settings.limits.uploadWindow),
+      addressUploads(settings.limits.uploadsPerAddress, settings.limits.uploadWindow),
+      votes(settings.limits.votesPerAddress, settings.limits.voteWindow),
+      sweeper([this](const std::stop_token& stop) { SweepUntilStopped(stop); }) {
+    if (!settings.checkLevel) settings.checkLevel = [](std::string_view text) { LevelCheck::Read(text); };
+}
+
 Answer Backend::Post(const Call& call) {
-    const std::scoped_lock lock(mutex);
     try {
-        return Say(ok, "OK", Pages(store, publicUrl, call).Serve());
+        return Say(ok, "OK", Pages(*this, call).Serve());
     } catch (const Refusal& refusal) {
         return Answer::Plain(refusal.status, refusal.what());
     } catch (const LevelRefused& refusal) {
@@ -200,17 +267,52 @@ Answer Backend::Post(const Call& call) {
 }
 
 Answer Backend::Preview(std::string_view hash) {
-    const std::scoped_lock lock(mutex);
-    std::optional<std::string> jpg = store.Preview(hash);
+    std::optional<std::string> jpg;
+    {
+        const std::scoped_lock lock(mutex);
+        jpg = store.Preview(hash);
+    }
     return jpg ? Answer{ok, std::move(*jpg), "image/jpeg"} : Answer::Plain(notFound, noSuchLevel);
 }
 
 Answer Backend::LinkPage(std::string_view hash) {
-    const std::scoped_lock lock(mutex);
-    if (!store.FindLevel(hash)) return Answer::Plain(notFound, noSuchLevel);
+    {
+        const std::scoped_lock lock(mutex);
+        if (!store.FindLevel(hash)) return Answer::Plain(notFound, noSuchLevel);
+    }
     return {ok,
             fmt::format("This is a level for Tovara. To play it, run: tovara --server {0} {0}{1}\n", publicUrl, hash),
             "text/plain; charset=utf-8"};
+}
+
+void Backend::Sweep() {
+    const std::int64_t now = settings.clock();
+    const std::scoped_lock lock(mutex);
+    store.DropExpiredSessions(now);
+    for (Allowance* allowance : {&newDevices, &deviceUploads, &addressUploads, &votes}) allowance->Forget(now);
+}
+
+void Backend::SweepUntilStopped(const std::stop_token& stop) {
+    std::unique_lock lock(sweepMutex);
+    while (!sweepWait.wait_for(lock, stop, settings.limits.sweepEvery, [] { return false; })) {
+        if (stop.stop_requested()) return;
+        try {
+            Sweep();
+        } catch (const std::exception& failure) {
+            // The game's log belongs to the main thread. The next sweep tries again.
+            fmt::print(stderr, "error: the community server could not drop old sessions: {}\n", failure.what());
+        }
+    }
+}
+
+std::uintmax_t Backend::DataBytes() const {
+    std::uintmax_t bytes = 0;
+    for (const char* suffix : {"", "-wal"}) {
+        std::error_code absent;
+        const std::uintmax_t size = std::filesystem::file_size(file.string() + suffix, absent);
+        if (!absent) bytes += size;
+    }
+    return bytes;
 }
 
 }  // namespace Corvane::Server

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "server/Allowance.h"
 #include "server/CommunityStore.h"
+#include "server/Limits.h"
 
+#include <condition_variable>
+#include <functional>
 #include <mutex>
+#include <thread>
 
 namespace Corvane::Server {
 
@@ -17,6 +22,7 @@ struct Call {
     Fields fields{};
     CommunityStore::Credentials credentials{};
     std::int64_t time = 0;  // Seconds since 1970.
+    std::string address{};  // Whom the limits count it against.
 };
 
 struct Answer {
@@ -28,12 +34,21 @@ struct Answer {
     static Answer Plain(int code, std::string_view message);
 };
 
-// What the community server says to each request, with the web left out. Any thread may ask.
+struct BackendSettings {
+    Limits limits{};
+    // Seconds since 1970, for the sweep of old sessions.
+    std::function<std::int64_t()> clock = [] { return std::int64_t(std::time(nullptr)); };
+    // Throws LevelRefused for a level that cannot be played.
+    std::function<void(std::string_view text)> checkLevel{};
+};
+
+// What the community server says to each request, with the web left out. Any thread may ask, and many at once: the
+// store is held only for its own work, so that the check of one large upload keeps nobody else waiting.
 class Backend {
 public:
     static constexpr std::size_t maxPreviewBytes = std::size_t{1} << 20;
 
-    explicit Backend(const std::filesystem::path& databaseFile) : store(databaseFile) {}
+    explicit Backend(const std::filesystem::path& databaseFile, BackendSettings chosen = {});
 
     // The address at which players reach the server, ending in a slash. Set it before the first request.
     void SetEndpoint(std::string url) { publicUrl = std::move(url); }
@@ -44,9 +59,22 @@ public:
     Answer LinkPage(std::string_view hash);
 
 private:
-    std::mutex mutex;
-    CommunityStore store;
+    class Pages;
+
+    void Sweep();
+    void SweepUntilStopped(const std::stop_token& stop);
+    // The bytes that the database takes on disk, with its log.
+    std::uintmax_t DataBytes() const;
+
+    BackendSettings settings;
+    std::filesystem::path file;
     std::string publicUrl;
+    std::mutex mutex;  // Over the store and the allowances.
+    CommunityStore store;
+    Allowance newDevices, deviceUploads, addressUploads, votes;
+    std::mutex sweepMutex;
+    std::condition_variable_any sweepWait;
+    std::jthread sweeper;  // Last, so that it stops before the rest goes.
 };
 
 }  // namespace Corvane::Server

@@ -2,6 +2,7 @@
 
 #include "level/LevelCheck.h"
 #include "server/Backend.h"
+#include "server/ClientAddress.h"
 
 #include <fmt/core.h>
 #include <httplib.h>
@@ -71,7 +72,8 @@ std::filesystem::path DatabaseIn(const std::filesystem::path& folder) {
 
 class CommunityServer::Site {
 public:
-    explicit Site(const ServerOptions& options) : backend(DatabaseIn(options.dataFolder)) {
+    explicit Site(const ServerOptions& options)
+        : backend(DatabaseIn(options.dataFolder), {.limits = options.limits}), trustProxy(options.trustProxy) {
         url = EndpointOf(options, Bind(options));
         backend.SetEndpoint(url);
         AddRoutes(options.country);
@@ -131,7 +133,16 @@ private:
         return backend.Post({request.get_header_value("P"),
                              std::move(form.fields),
                              {request.get_header_value("SessionID"), request.get_header_value("Token")},
-                             std::time(nullptr)});
+                             std::time(nullptr),
+                             Address(request)});
+    }
+
+    std::string Address(const Request& request) const {
+        std::string forwardedFor;
+        const std::size_t count = request.get_header_value_count("X-Forwarded-For");
+        for (std::size_t header = 0; header < count; ++header)
+            forwardedFor += (header > 0 ? "," : "") + request.get_header_value("X-Forwarded-For", header);
+        return ClientAddress(request.remote_addr, forwardedFor, trustProxy);
     }
 
     void AddFailureAnswers() {
@@ -150,6 +161,7 @@ private:
     }
 
     Backend backend;
+    bool trustProxy;
     httplib::Server web;
     std::atomic<bool> hasEnded = false;
     std::thread listening;

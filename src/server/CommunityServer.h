@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/Limits.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,6 +14,9 @@ struct ServerOptions {
     int port = 0;             // 0 takes any free one.
     std::string publicUrl{};  // Where players reach it, when that is not its own address.
     std::string country = "NO";
+    Limits limits{};
+    // Behind a proxy on this machine, whose X-Forwarded-For then names the client.
+    bool trustProxy = false;
 };
 
 // The community server on the web. It answers on threads of its own from its making to its end, in plain HTTP.

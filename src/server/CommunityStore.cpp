@@ -17,6 +17,7 @@ constexpr const char* schema = R"(
     CREATE TABLE IF NOT EXISTS sessions (
         digest BLOB PRIMARY KEY, token_digest BLOB NOT NULL, device INTEGER, expires INTEGER NOT NULL) WITHOUT ROWID;
     CREATE INDEX IF NOT EXISTS sessions_by_expiry ON sessions (expires);
+    CREATE INDEX IF NOT EXISTS sessions_by_device ON sessions (device);
     CREATE TABLE IF NOT EXISTS levels (
         id INTEGER PRIMARY KEY, hash TEXT NOT NULL UNIQUE, device INTEGER NOT NULL, author TEXT NOT NULL,
         created INTEGER NOT NULL, rating INTEGER NOT NULL DEFAULT 0, votes INTEGER NOT NULL DEFAULT 0);
@@ -48,13 +49,27 @@ CommunityStore::CommunityStore(const std::filesystem::path& file) : database(fil
 
 CommunityStore::Credentials CommunityStore::OpenSession(std::string_view deviceId, std::int64_t now) {
     Credentials granted{Hex(RandomBytes(secretBytes)), Hex(RandomBytes(secretBytes))};
+    const std::string digest = Digest(granted.sessionId);
     Transact([&] {
-        database.Execute("DELETE FROM sessions WHERE expires <= ?", now);
+        DropExpiredSessions(now);
         const auto device = deviceId.empty() ? std::nullopt : std::optional(KeyOfDevice(deviceId));
-        database.Execute("INSERT INTO sessions VALUES (?, ?, ?, ?)", Blob{Digest(granted.sessionId)},
-                         Blob{Digest(granted.token)}, device, now + sessionSeconds);
+        database.Execute("INSERT INTO sessions VALUES (?, ?, ?, ?)", Blob{digest}, Blob{Digest(granted.token)}, device,
+                         now + sessionSeconds);
+        if (device)
+            database.Execute("DELETE FROM sessions WHERE device = ?1 AND digest != ?2 AND digest NOT IN ("
+                             "SELECT digest FROM sessions WHERE device = ?1 AND digest != ?2 "
+                             "ORDER BY expires DESC LIMIT ?3)",
+                             *device, Blob{digest}, sessionsPerDevice - 1);
     });
     return granted;
+}
+
+bool CommunityStore::KnowsDevice(std::string_view deviceId) {
+    return database.Query("SELECT 1 FROM devices WHERE digest = ?", Blob{Digest(deviceId)}).Next();
+}
+
+void CommunityStore::DropExpiredSessions(std::int64_t now) {
+    database.Execute("DELETE FROM sessions WHERE expires <= ?", now);
 }
 
 CommunityStore::DeviceKey CommunityStore::KeyOfDevice(std::string_view deviceId) {

@@ -14,6 +14,8 @@ public:
 
     static constexpr std::int64_t sessionSeconds = 24 * 60 * 60;
     static constexpr std::int64_t listLength = 20;
+    // A device holds no more sessions than this at once; signing in again lets go of the oldest.
+    static constexpr std::int64_t sessionsPerDevice = 8;
 
     struct Credentials {
         std::string sessionId;
@@ -40,6 +42,8 @@ public:
     // With an empty device id the session may only look.
     Credentials OpenSession(std::string_view deviceId, std::int64_t now);
     std::optional<Session> FindSession(const Credentials& credentials, std::int64_t now);
+    bool KnowsDevice(std::string_view deviceId);
+    void DropExpiredSessions(std::int64_t now);
 
     // Returns the level's hash. A text that is there already stays as it is, and its first author's.
     std::string AddLevel(DeviceKey device, const Upload& upload, std::int64_t now);

@@ -1,55 +1,19 @@
-#include "engine/host/HeadlessRun.h"
-#include "engine/platform/Crypto.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Http.h"
-#include "online/backend/BackendReplies.h"
-#include "server/Backend.h"
+#include "server/BackendFixture.h"
 #include "server/CommunityServer.h"
-#include "support/SampleUpload.h"
 #include "support/ServerProcess.h"
-
-#include <gmock/gmock.h>
 
 namespace Corvane::Server {
 namespace {
 
 using namespace Testing;
-using Plexa::Serve::ReadReply;
-using Plexa::Serve::Reply;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using Credentials = CommunityStore::Credentials;
 
-std::string DeviceData(const std::string& id) {
-    return Crypto::ToBase64(R"({"wasSuccessful":true,"token":"","id":")" + id + "\"}");
-}
-
-struct BackendTest : testing::Test {
-    BackendTest() { backend.SetEndpoint("http://host/"); }
-
-    Reply Post(const Credentials& player, std::string page, Fields fields = {}) {
-        const Answer answer = backend.Post({std::move(page), std::move(fields), player, now});
-        const Reply reply = ReadReply(answer.body);
-        EXPECT_EQ(reply->code, answer.status);
-        return reply;
-    }
-    Credentials LogIn(const std::string& device) {
-        const Reply reply = Post({}, "", {{"auth", "true"}, {"did", DeviceData(device)}});
-        return {reply->sid, reply->token};
-    }
-    std::string Upload(const Credentials& player, int number, std::string name = "") {
-        const Fields form{{"data", SampleLevel(number)}, {"preview", SampleJpg()}, {"name", std::move(name)}};
-        return Post(player, "AddLevelData", form)->GetCommand("levelLink").substr(std::strlen("http://host/"));
-    }
-    void Vote(const Credentials& player, const std::string& hash, const char* vote) {
-        EXPECT_EQ(Post(player, "vote", {{"levelID", hash}, {"vote", vote}})->code, 200);
-    }
-    LevelListData Lists(const Credentials& player) { return dynamic_cast<LevelListData&>(*Post(player, "list")); }
-
-    TemporaryFolder folder;
-    Backend backend{folder.Path() + "/test.sqlite"};
-    std::int64_t now = 1'700'000'000;
-    Credentials ada = LogIn("did-ada"), bo = LogIn("did-bo");
+// Room for one player's 21 levels, which fill a list and one more.
+struct CrowdTest : BackendTest {
+    CrowdTest() : BackendTest({.limits = {.uploadsPerDevice = 21}}) {}
 };
 
 std::vector<std::string> Summaries(const LevelListData::Levels& levels) {
@@ -80,7 +44,7 @@ TEST_F(BackendTest, ListsFollowVotesDatesAndOwners) {
               std::tuple(first, SampleLevel(1), "2023-11-14 22:13:20"));
 }
 
-TEST_F(BackendTest, ListsAreCappedAndChanceReachesEveryLevel) {
+TEST_F(CrowdTest, ListsAreCappedAndChanceReachesEveryLevel) {
     EXPECT_EQ(Post(ada, "random")->code, 404);
     std::set<std::string> stored, drawn;
     for (int number = 0; number < 21; ++number) stored.insert(Upload(ada, number));
@@ -187,6 +151,24 @@ TEST_F(WebTest, AnswersItsPagesAndRefusesTheRest) {
     }
     const int port = std::stoi(url.substr(url.rfind(':') + 1));
     EXPECT_THROW(CommunityServer({.dataFolder = folder.Path(), .port = port}), std::runtime_error);
+}
+
+// The first server ignores the header, the second is told to believe it from loopback.
+TEST_F(WebTest, LimitsCountTheAddressThatAProxyOnThisMachineNames) {
+    const CommunityServer ignoring({.dataFolder = folder.Path() + "/a", .limits = {.newDevicesPerAddress = 1}});
+    const Support::ServerProcess trusting(folder.Path() + "/b", {"--new-devices-per-hour", "1", "--trust-proxy"});
+    std::vector<int> codes;
+    for (const std::string& url : {ignoring.Url(), trusting.Url()}) {
+        for (const auto& [device, client] :
+             {std::pair{"did-1", "203.0.113.1"}, {"did-2", "203.0.113.1"}, {"did-3", "203.0.113.2"}}) {
+            HttpForm form;
+            form.AddField("auth", "true").AddField("did", DeviceData(device));
+            const HttpResponse response = Ask({url, form, {{"X-Forwarded-For", client}}});
+            EXPECT_EQ(ReadReply(response.body)->code, response.status);
+            codes.push_back(response.status);
+        }
+    }
+    EXPECT_THAT(codes, ElementsAre(200, 429, 429, 200, 429, 200));
 }
 
 }  // namespace

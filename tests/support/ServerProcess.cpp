@@ -9,14 +9,17 @@
 
 namespace Support {
 
-ServerProcess::ServerProcess(const std::string& dataFolder) {
+ServerProcess::ServerProcess(const std::string& dataFolder, const std::vector<std::string>& options) {
     const std::string program = Engine::System::ExecutableFolder() / "tovara-server";
+    std::vector<const char*> arguments{program.c_str(), "--port", "0", "--data-dir", dataFolder.c_str()};
+    for (const std::string& option : options) arguments.push_back(option.c_str());
+    arguments.push_back(nullptr);
     int output[2];
     if (pipe(output) != 0 || (process = fork()) < 0) throw std::runtime_error("Cannot start a process");
     if (process == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(output[1], STDOUT_FILENO);
-        execl(program.c_str(), program.c_str(), "--port", "0", "--data-dir", dataFolder.c_str(), nullptr);
+        execv(program.c_str(), const_cast<char* const*>(arguments.data()));
         _exit(1);
     }
     close(output[1]);

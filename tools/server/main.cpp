@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include <csignal>
+#include <fmt/core.h>
 #include <iostream>
 
 namespace {
@@ -22,6 +23,26 @@ void Describe(CLI::App& command, ServerOptions& options) {
     command.add_option("--public-url", options.publicUrl, "Where players reach it, for links and pictures")
         ->type_name("URL");
     command.add_option("--country", options.country, "The country code that /ip.php answers (NO)")->type_name("CODE");
+    command.add_flag("--trust-proxy", options.trustProxy,
+                     "Take the client's address from X-Forwarded-For when the request comes from loopback");
+}
+
+void DescribeLimits(CLI::App& command, Limits& limits) {
+    const auto count = [&](const char* name, std::int64_t& value, const char* meaning) {
+        command.add_option(name, value, fmt::format("{} ({})", meaning, value))
+            ->check(CLI::NonNegativeNumber)
+            ->type_name("N")
+            ->group("Limits");
+    };
+    count("--new-devices-per-hour", limits.newDevicesPerAddress, "New devices from one address in an hour");
+    count("--uploads-per-device", limits.uploadsPerDevice, "Uploads by one device in a day");
+    count("--uploads-per-address", limits.uploadsPerAddress, "Uploads from one address in a day");
+    count("--votes-per-hour", limits.votesPerAddress, "Votes from one address in an hour");
+    command.add_option("--data-limit", limits.dataBytes, "The most that the database with its pictures may take")
+        ->transform(CLI::AsSizeValue(false))
+        ->type_name("BYTES")
+        ->group("Limits")
+        ->capture_default_str();
 }
 
 void ServeUntilStopped(const ServerOptions& options) {
@@ -45,6 +66,7 @@ int main(int argc, char** argv) {
         CLI::App command("Keeps and serves the community's levels.", "tovara-server");
         ServerOptions options;
         Describe(command, options);
+        DescribeLimits(command, options.limits);
         try {
             command.parse(argc, argv);
         } catch (const CLI::ParseError& mistake) {

@@ -1,0 +1,177 @@
+#include "server/BackendFixture.h"
+#include "server/ClientAddress.h"
+
+#include <future>
+
+namespace Corvane::Server {
+namespace {
+
+using namespace Testing;
+using testing::HasSubstr;
+
+constexpr Limits small{.newDevicesPerAddress = 3,
+                       .uploadsPerDevice = 2,
+                       .uploadsPerAddress = 3,
+                       .votesPerAddress = 2,
+                       .sweepEvery = std::chrono::milliseconds(5)};
+
+struct LimitTest : BackendTest {
+    LimitTest() : BackendTest({.limits = small}) {}
+
+    // Over the limit: refused in the usual form, and nothing stored changes.
+    void ExpectRefused(const std::function<Reply()>& request) {
+        const std::string before = Stored();
+        const Reply reply = request();
+        EXPECT_EQ(reply->code, 429);
+        EXPECT_THAT(reply->message, HasSubstr(" "));
+        EXPECT_EQ(Stored(), before);
+    }
+};
+
+TEST_F(LimitTest, NewDevicesFromOneAddressWaitAnHourWhileKnownOnesSignIn) {
+    EXPECT_EQ(Authenticate("did-cy")->code, 200);
+    ExpectRefused([&] { return Authenticate("did-dag"); });
+    ExpectRefused([&] { return Post({}, "", {{"auth", "true"}}); });
+    for (int again = 0; again < 20; ++again) EXPECT_EQ(Authenticate("did-ada")->code, 200);
+    EXPECT_EQ(Stored(), "3 devices, 10 sessions, 0 levels, 0 contents, 0 votes of which 0 up");
+
+    address = "2001:db8:5::1";
+    EXPECT_EQ(Authenticate("did-dag")->code, 200);
+    address = "198.51.100.7";
+    now += Limits::hour - 1;
+    ExpectRefused([&] { return Authenticate("did-eir"); });
+    now += 1;
+    EXPECT_EQ(Authenticate("did-eir")->code, 200);
+}
+
+TEST_F(LimitTest, UploadsWaitADayPerDeviceAndPerAddress) {
+    Upload(ada, 1);
+    Upload(ada, 2);
+    ExpectRefused([&] { return Send(ada, 3); });
+    Upload(bo, 3);
+    ExpectRefused([&] { return Send(bo, 4); });
+    address = "203.0.113.5";
+    ExpectRefused([&] { return Send(ada, 3); });
+    Upload(bo, 4);
+
+    now += Limits::day;
+    address = "198.51.100.7";
+    ada = LogIn("did-ada");
+    EXPECT_EQ(Send(ada, 5)->code, 200);
+}
+
+TEST_F(LimitTest, VotesFromOneAddressWaitAnHour) {
+    const std::string hash = Upload(ada, 1);
+    Vote(ada, hash, "1");
+    Vote(bo, hash, "0");
+    ExpectRefused([&] { return CastVote(bo, hash, "1"); });
+    const Credentials cy = LogIn("did-cy");
+    ExpectRefused([&] { return CastVote(cy, hash, "1"); });
+    address = "203.0.113.5";
+    Vote(bo, hash, "1");
+
+    address = "198.51.100.7";
+    now += Limits::hour;
+    Vote(ada, hash, "0");
+    EXPECT_EQ(Lists(ada).top->front().votes, 2);
+    EXPECT_EQ(Lists(ada).top->front().rating, 50);
+}
+
+TEST_F(LimitTest, SessionsPastTheirDayGoWithoutAnyTraffic) {
+    const auto sessions = [&] { return Stored().substr(0, Stored().find(" sessions")); };
+    EXPECT_EQ(sessions(), "2 devices, 2");
+    now += CommunityStore::sessionSeconds;
+    for (int wait = 0; wait < 10'000 && sessions() != "2 devices, 0"; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(sessions(), "2 devices, 0");
+}
+
+TEST(DataLimitTest, AnUploadThatWouldOverfillTheFolderIsRefusedAndTheRestStays) {
+    TemporaryFolder folder;
+    const std::string file = folder.Path() + "/test.sqlite";
+    const CommunityStore made(file);
+    std::uintmax_t empty = 0;
+    for (const auto& part : std::filesystem::directory_iterator(folder.Path())) empty += part.file_size();
+    Backend backend(file, {.limits = {.dataBytes = empty + (64 << 10)}});
+    backend.SetEndpoint("http://host/");
+    const auto post = [&](Fields fields, const Credentials& player = {}) {
+        return ReadReply(backend.Post({"AddLevelData", std::move(fields), player, 1, "198.51.100.7"}).body);
+    };
+    const Reply session = ReadReply(backend.Post({"", {{"auth", "true"}, {"did", DeviceData("did-ada")}}}).body);
+    const Credentials ada{session->sid, session->token};
+    const Reply first = post({{"data", SampleLevel(1)}, {"preview", SampleJpg()}}, ada);
+    ASSERT_EQ(first->code, 200);
+
+    const Reply large = post({{"data", SampleLevel(64 << 10)}, {"preview", SampleJpg()}}, ada);
+    EXPECT_EQ(large->code, 507);
+    EXPECT_THAT(large->message, HasSubstr(" "));
+    const std::string hash = first->GetCommand("levelLink").substr(std::strlen("http://host/"));
+    const Reply kept = ReadReply(backend.Post({"", {{"level", hash}}, ada, 1}).body);
+    EXPECT_EQ(dynamic_cast<LevelResponseData&>(*kept).data, SampleLevel(1));
+    EXPECT_EQ(post({{"data", SampleLevel(2)}, {"preview", SampleJpg()}}, ada)->code, 200);
+}
+
+// While one upload is being checked, everybody else is answered.
+TEST(LockTest, OthersAreAnsweredWhileAnUploadIsChecked) {
+    std::promise<void> checking, release;
+    std::shared_future<void> released = release.get_future().share();
+    TemporaryFolder folder;
+    Backend backend(folder.Path() + "/test.sqlite", {.checkLevel = [&, released](std::string_view text) {
+                        if (text == SampleLevel(1)) {
+                            checking.set_value();
+                            released.wait();
+                        }
+                    }});
+    backend.SetEndpoint("http://host/");
+    const auto post = [&](std::string page, Fields fields, const Credentials& player = {}) {
+        return ReadReply(backend.Post({std::move(page), std::move(fields), player, 1, "198.51.100.7"}).body);
+    };
+    const Reply session = post("", {{"auth", "true"}, {"did", DeviceData("did-ada")}});
+    const Credentials ada{session->sid, session->token};
+    const std::string hash = post("AddLevelData", {{"data", SampleLevel(0)}, {"preview", SampleJpg()}}, ada)
+                                 ->GetCommand("levelLink")
+                                 .substr(std::strlen("http://host/"));
+
+    std::future<Reply> slow = std::async(std::launch::async, [&] {
+        return post("AddLevelData", {{"data", SampleLevel(1)}, {"preview", SampleJpg()}}, ada);
+    });
+    checking.get_future().wait();
+    std::future<std::vector<int>> others = std::async(std::launch::async, [&] {
+        return std::vector{post("list", {}, ada)->code,
+                           post("", {{"level", hash}}, ada)->code,
+                           post("vote", {{"levelID", hash}, {"vote", "1"}}, ada)->code,
+                           post("", {{"auth", "true"}, {"did", DeviceData("did-bo")}})->code,
+                           backend.Preview(hash).status,
+                           backend.LinkPage(hash).status};
+    });
+    const bool answered = others.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    release.set_value();
+    ASSERT_TRUE(answered) << "the others waited for the check";
+    EXPECT_THAT(others.get(), testing::Each(200));
+    EXPECT_EQ(slow.get()->code, 200);
+}
+
+TEST(ClientAddressTest, ForwardedForCountsOnlyFromAProxyOnThisMachine) {
+    const struct {
+        const char* connection;
+        const char* forwardedFor;
+        bool trustProxy;
+        const char* address;
+    } cases[] = {
+        {"127.0.0.1", "203.0.113.9", true, "203.0.113.9"},
+        {"127.0.0.1", "203.0.113.9", false, "127.0.0.1"},
+        {"198.51.100.1", "203.0.113.9", true, "198.51.100.1"},
+        {"::ffff:198.51.100.1", "203.0.113.9", true, "::ffff:198.51.100.1"},
+        {"::1", "10.0.0.1, 203.0.113.9", true, "203.0.113.9"},
+        {"::ffff:127.0.0.2", " 203.0.113.9 ", true, "203.0.113.9"},
+        {"127.0.0.1", "", true, "127.0.0.1"},
+        {"127.0.0.1", "2001:db8:1:2:3:4:5:6", true, "2001:db8:1:2::/64"},
+        {"2001:db8:1:2:ffff::1", "", false, "2001:db8:1:2::/64"},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(ClientAddress(test.connection, test.forwardedFor, test.trustProxy), test.address)
+            << test.connection << " " << test.forwardedFor;
+}
+
+}  // namespace
+}  // namespace Corvane::Server
