@@ -1,5 +1,6 @@
 #include "engine/host/HeadlessRun.h"
 #include "server/Backend.h"
+#include "support/ServerLoad.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,5 +37,23 @@ void ServerList(benchmark::State& state) {
         if (backend.Post(community.call).status != 200) state.SkipWithError("The list was refused");
 }
 BENCHMARK(ServerList)->Arg(100)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+// 64 players at once for 30 s on a real server, killed at the end; then every answered upload is looked for.
+void ServerLoad(benchmark::State& state) {
+    Support::LoadFigures figures;
+    for (auto _ : state) {
+        const Corvane::Engine::TemporaryFolder folder;
+        figures = Support::RunLoad(folder.Path(), 64, std::chrono::seconds(30));
+    }
+    state.counters["requests"] = double(figures.requests);
+    state.counters["requests/s"] = figures.requestsPerSecond;
+    state.counters["p99_ms"] = figures.p99Milliseconds;
+    state.counters["uploads"] = double(figures.uploads);
+    state.counters["refused"] = double(figures.refused.size());
+    state.counters["lost"] = double(figures.lost.size());
+    if (!figures.refused.empty()) state.SkipWithError(("Refused: " + figures.refused.front()).c_str());
+    if (!figures.lost.empty()) state.SkipWithError(("Lost: " + figures.lost.front()).c_str());
+}
+BENCHMARK(ServerLoad)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
