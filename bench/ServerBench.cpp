@@ -42,7 +42,7 @@ BENCHMARK(ServerList)->Arg(100)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 void ServerLoad(benchmark::State& state) {
     Support::LoadFigures figures;
     for (auto _ : state) {
-        const Corvane::Engine::TemporaryFolder folder;
+        const Engine::TemporaryFolder folder;
         figures = Support::RunLoad(folder.Path(), 64, std::chrono::seconds(30));
     }
     state.counters["requests"] = double(figures.requests);
@@ -51,7 +51,9 @@ void ServerLoad(benchmark::State& state) {
     state.counters["uploads"] = double(figures.uploads);
     state.counters["refused"] = double(figures.refused.size());
     state.counters["lost"] = double(figures.lost.size());
-    if (!figures.refused.empty()) state.SkipWithError(("Refused: " + figures.refused.front()).c_str());
+    if (!figures.refused.empty())
+        state.SkipWithError(
+            fmt::format("{} refused, first {}", figures.refused.size(), figures.refused.front()).c_str());
     if (!figures.lost.empty()) state.SkipWithError(("Lost: " + figures.lost.front()).c_str());
 }
 BENCHMARK(ServerLoad)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -57,6 +57,25 @@ private:
     std::size_t received = 0;
 };
 
+// The library listens with a queue of five connections, which a crowd of players overflows at once: those that do not
+// fit try again a second later, or fail. It keeps its socket to itself, so it is found among ours by its port.
+void LengthenQueue(int port) {
+    constexpr int mostSockets = 4096;
+    for (int socket = 0; socket < mostSockets; ++socket) {
+        int listens = 0;
+        socklen_t size = sizeof(listens);
+        sockaddr_storage address{};
+        socklen_t length = sizeof(address);
+        if (getsockopt(socket, SOL_SOCKET, SO_ACCEPTCONN, &listens, &size) != 0 || listens == 0 ||
+            getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            continue;
+        const auto* four = reinterpret_cast<const sockaddr_in*>(&address);
+        const auto* six = reinterpret_cast<const sockaddr_in6*>(&address);
+        const int bound = ntohs(address.ss_family == AF_INET6 ? six->sin6_port : four->sin_port);
+        if (bound == port) listen(socket, SOMAXCONN);
+    }
+}
+
 std::string EndpointOf(const ServerOptions& options, int port) {
     if (!options.publicUrl.empty()) return options.publicUrl + (options.publicUrl.ends_with('/') ? "" : "/");
     const bool isIpv6 = options.host.find(':') != std::string::npos;
@@ -104,6 +123,7 @@ private:
                          : web.bind_to_port(options.host, options.port) ? options.port
                                                                         : -1;
         if (port < 0) throw std::runtime_error(fmt::format("Cannot listen on {} port {}", options.host, options.port));
+        LengthenQueue(port);
         return port;
     }
 

@@ -128,7 +128,7 @@ private:
         const httplib::Result result = send(headers);
         const bool killed = crowd.killing;
         if (!result) {
-            if (!killed) crowd.Note(crowd.refused, page + ": no answer");
+            if (!killed) crowd.Note(crowd.refused, page + ": " + httplib::to_string(result.error()));
             return std::nullopt;
         }
         milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
