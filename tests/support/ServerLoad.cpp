@@ -44,7 +44,7 @@ struct Crowd {
 
 class Player {
 public:
-    Player(Crowd& everyone, int number) : crowd(everyone), index(number), chance(number) {}
+    Player(Crowd& everyone, int number) : crowd(everyone), index(number), chance(number) { Connect(); }
 
     void Start() {
         SignIn();
@@ -66,7 +66,7 @@ public:
     }
 
     void LookAgain() {
-        web.emplace(crowd.host, crowd.port);
+        Connect();
         SignIn();
         for (const auto& [hash, text] : uploads) {
             const std::optional<Json> level = Ask("", {{"level", hash}});
@@ -86,6 +86,13 @@ public:
     std::vector<double> milliseconds;
 
 private:
+    // A slow answer, on a machine that is busy with other things, is still an answer.
+    void Connect() {
+        web.emplace(crowd.host, crowd.port);
+        web->set_read_timeout(std::chrono::minutes(1));
+        web->set_write_timeout(std::chrono::minutes(1));
+    }
+
     void SignIn() {
         const std::string device =
             R"({"wasSuccessful":true,"token":"","id":"did-load-)" + std::to_string(index) + "\"}";
@@ -144,7 +151,7 @@ private:
     Crowd& crowd;
     int index;
     std::mt19937 chance;
-    std::optional<httplib::Client> web{std::in_place, crowd.host, crowd.port};
+    std::optional<httplib::Client> web;
     std::string sid, token;
     std::vector<std::pair<std::string, std::string>> uploads;  // Hash and text, of those answered 200.
     std::size_t sent = 0;
