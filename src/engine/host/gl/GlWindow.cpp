@@ -37,6 +37,13 @@ SDL_Rect PlaceOnDisplay(glm::ivec2 size) {
     return {room.x + (room.w - fitted.x) / 2, room.y + (room.h - fitted.y) / 2, fitted.x, fitted.y};
 }
 
+// Where no window manager makes the window fill the screen, it does so of its own size.
+SDL_Rect CoverDisplay(glm::ivec2 size) {
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(0, &display) != 0) return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y};
+    return display;
+}
+
 }  // namespace
 
 GlWindow::Video::Video(Mode mode) {
@@ -65,8 +72,9 @@ GlWindow::GlWindow(const std::string& title, glm::ivec2 size, Mode mode)
     for (const SDL_GLattr part : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(part, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    const SDL_Rect place = mode == Mode::Windowed
-                               ? PlaceOnDisplay(size)
+    const SDL_Rect place = mode == Mode::Windowed ? PlaceOnDisplay(size)
+                           : mode == Mode::Fullscreen
+                               ? CoverDisplay(size)
                                : SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y};
     window.reset(SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, FlagsFor(mode)));
     if (window) context.reset(SDL_GL_CreateContext(window.get()));
