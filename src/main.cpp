@@ -1,6 +1,7 @@
 #include "content/Content.h"
 #include "engine/canvas/text/Fonts.h"
 #include "engine/host/desktop/DesktopHost.h"
+#include "engine/host/desktop/LogFile.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Deployment.h"
 #include "engine/scene/Scene.h"
@@ -19,7 +20,7 @@ constexpr int badUsage = 2;
 
 struct Options {
     Engine::RunOptions run;
-    glm::ivec2 windowSize{1280, 720};
+    std::optional<glm::ivec2> windowSize;  // The full screen without.
     bool fullscreen = false;
     bool demo = false;
     std::string server;
@@ -37,12 +38,12 @@ glm::ivec2 ParseSize(const std::string& text) {
 }
 
 void Describe(CLI::App& command, Options& options) {
-    command.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+    command.add_flag("--fullscreen", options.fullscreen, "Fill the screen, also with --size (the default without)");
     command.add_flag("--demo", options.demo, "Let the game play one level by itself, over and over");
     command
         .add_option_function<std::string>(
             "--size", [&](const std::string& text) { options.windowSize = ParseSize(text); },
-            "The window's size (1280x720)")
+            "Play in a window of that size, such as 1280x720, which shrinks to fit the screen")
         ->type_name("WxH");
     command.add_option("--data-dir", options.run.dataFolder, "Where progress and settings are kept")->type_name("DIR");
     command.add_option("--device", options.run.deviceModel, "Choose effects and resolution as on that device")
@@ -56,9 +57,11 @@ void Describe(CLI::App& command, Options& options) {
 void Play(Options options) {
     using namespace Engine;
     Fonts::Load();
-    DesktopHost host("Tovara", options.windowSize, options.fullscreen);
+    const bool fullscreen = options.fullscreen || !options.windowSize;
+    DesktopHost host("Tovara", options.windowSize.value_or(glm::ivec2{1280, 720}), fullscreen);
     host.SetIcon("Sprites/Tovara");
     if (options.run.dataFolder.empty()) options.run.dataFolder = DesktopHost::UserDataFolder("Tovara");
+    const LogFile logFile(std::filesystem::path(options.run.dataFolder) / "log.txt");
     options.run.seed = std::random_device()();
 
     Application application(host, options.run);

@@ -1,16 +1,43 @@
 #include "engine/host/OpenAlDevice.h"
 
 #include "engine/math/Scalar.h"
+#include "engine/platform/Log.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <dlfcn.h>
+#include <fmt/core.h>
+
+#include <array>
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
 
 namespace Engine {
 namespace {
+
+// A machine without a sound card has the system's sound library tell the terminal of every card that it lacks. That is
+// a matter for the log, and the game plays on in silence.
+void HearSoundLibrary(const char* /*file*/, int /*line*/, const char* function, int /*error*/, const char* format,
+                      ...) {
+    std::array<char, 512> text{};
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    va_end(arguments);
+    Log::Info(fmt::format("Sound system, {}: {}", function ? function : "", text.data()));
+}
+
+void QuietSoundLibrary() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    // Kept loaded, so that the handler stays in place for as long as the sound library is in use.
+    void* library = dlopen("libasound.so.2", RTLD_LAZY);
+    if (void* setHandler = library ? dlsym(library, "snd_lib_error_set_handler") : nullptr)
+        reinterpret_cast<int (*)(Handler)>(setHandler)(HearSoundLibrary);
+}
 
 class Source final : public Voice {
 public:
@@ -40,6 +67,7 @@ private:
 std::unique_ptr<OpenAlDevice> OpenAlDevice::OpenSpeakers() {
     // It tries one sound system after another, and would complain of each that the machine lacks.
     setenv("ALSOFT_LOGLEVEL", "0", false);
+    QuietSoundLibrary();
     return Adopt(alcOpenDevice(nullptr), nullptr);
 }
 

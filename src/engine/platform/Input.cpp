@@ -9,6 +9,9 @@ namespace {
 
 struct FrameInput {
     std::vector<Touch> touches;
+    std::vector<Touch> buttons;
+    std::optional<Vec2> mouse;
+    bool mouseMoved = false;
     Vec2 pointer;
     WheelTurn wheel;
     std::vector<Key> keys;
@@ -23,10 +26,44 @@ bool IsOver(const Touch& touch) {
     return !touch.IsDown();
 }
 
+bool IsMouseButton(int fingerId) {
+    return fingerId == mouseLeftId || fingerId == mouseRightId || fingerId == mouseMiddleId;
+}
+
+void BeginFrameOf(std::vector<Touch>& touches) {
+    std::erase_if(touches, IsOver);
+    for (Touch& touch : touches) touch = {touch.fingerId, touch.position, {}, TouchPhase::Stationary};
+}
+
+// False when the report has to wait for the next frame, and with it all that came later.
+bool ApplyTo(std::vector<Touch>& touches, const Touch& report) {
+    const auto touch = std::ranges::find(touches, report.fingerId, &Touch::fingerId);
+    if (touch == touches.end()) {
+        if (report.phase == TouchPhase::Began) touches.push_back(report);
+        return true;
+    }
+    if (touch->phase == TouchPhase::Began || IsOver(*touch)) return false;
+    if (IsOver(report) && touch->phase == TouchPhase::Moved) return false;
+    if (!IsOver(report) && report.position == touch->position) return true;
+    touch->deltaPosition += report.position - touch->position;
+    touch->position = report.position;
+    touch->phase = IsOver(report) ? report.phase : TouchPhase::Moved;
+    return true;
+}
+
 }  // namespace
 
 std::span<const Touch> Input::Touches() {
     return Frame().touches;
+}
+std::span<const Touch> Input::MouseButtons() {
+    return Frame().buttons;
+}
+std::optional<Vec2> Input::MousePosition() {
+    return Frame().mouse;
+}
+bool Input::MouseMoved() {
+    return Frame().mouseMoved;
 }
 int Input::TouchCount() {
     return int(Frame().touches.size());
@@ -50,33 +87,27 @@ InputQueue& InputQueue::Get() {
 
 void InputQueue::BeginFrame() {
     FrameInput& frame = Frame();
-    std::erase_if(frame.touches, IsOver);
-    for (Touch& touch : frame.touches) touch = {touch.fingerId, touch.position, {}, TouchPhase::Stationary};
+    BeginFrameOf(frame.touches);
+    BeginFrameOf(frame.buttons);
 
     auto report = reports.begin();
     while (report != reports.end() && Apply(*report)) ++report;
     reports.erase(reports.begin(), report);
     if (!frame.touches.empty()) frame.pointer = frame.touches.front().position;
 
+    frame.mouseMoved = pendingMouse && pendingMouse != frame.mouse;
+    if (pendingMouse) frame.mouse = std::exchange(pendingMouse, {});
     frame.wheel = std::exchange(pendingTurn, {});
     frame.keys = std::exchange(pendingKeys, {});
     frame.text = std::exchange(pendingText, {});
 }
 
-// False when the report has to wait for the next frame, and with it all that came later.
+// A mouse button that is also a finger changes in both lists alike, so both agree on when it must wait.
 bool InputQueue::Apply(const Touch& report) {
-    auto& touches = Frame().touches;
-    const auto touch = std::ranges::find(touches, report.fingerId, &Touch::fingerId);
-    if (touch == touches.end()) {
-        if (report.phase == TouchPhase::Began) touches.push_back(report);
-        return true;
-    }
-    if (touch->phase == TouchPhase::Began || IsOver(*touch)) return false;
-    if (IsOver(report) && touch->phase == TouchPhase::Moved) return false;
-    if (!IsOver(report) && report.position == touch->position) return true;
-    touch->deltaPosition += report.position - touch->position;
-    touch->position = report.position;
-    touch->phase = IsOver(report) ? report.phase : TouchPhase::Moved;
+    FrameInput& frame = Frame();
+    if (!IsMouseButton(report.fingerId)) return ApplyTo(frame.touches, report);
+    if (!ApplyTo(frame.buttons, report)) return false;
+    if (report.fingerId == mouseLeftId) ApplyTo(frame.touches, report);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,10 +28,21 @@ struct WheelTurn {
     float notches = 0;
 };
 
-// What the player does in this frame. A mouse arrives as a finger, so touches are all there is to point with.
+// A mouse's buttons are pointers with these ids. The left one is a finger among the touches as well, so that everything
+// which follows fingers follows it too.
+inline constexpr int mouseLeftId = -1;
+inline constexpr int mouseRightId = -2;
+inline constexpr int mouseMiddleId = -3;
+
+// What the player does in this frame.
 namespace Input {
 // In the order the fingers came down. A lifted finger is still listed in the frame in which it ends.
 std::span<const Touch> Touches();
+// The mouse's buttons that are down, or went up in this frame, by the ids above.
+std::span<const Touch> MouseButtons();
+// Where the mouse is, on a host that has one, and whether it got there in this frame.
+std::optional<Vec2> MousePosition();
+bool MouseMoved();
 int TouchCount();
 // Where the first finger is, or last was.
 Vec2 PointerPosition();
@@ -50,6 +62,8 @@ public:
     void Move(int fingerId, Vec2 position) { reports.push_back({fingerId, position, {}, TouchPhase::Moved}); }
     void Release(int fingerId, Vec2 position) { reports.push_back({fingerId, position, {}, TouchPhase::Ended}); }
     void Cancel(int fingerId, Vec2 position) { reports.push_back({fingerId, position, {}, TouchPhase::Canceled}); }
+    // Also while no button is down. A button is pressed, moved and released like a finger, with its id.
+    void MoveMouse(Vec2 position) { pendingMouse = position; }
     void Scroll(Vec2 position, float notches) { pendingTurn = {position, pendingTurn.notches + notches}; }
     void PressKey(Key key) { pendingKeys.push_back(key); }
     void Type(std::string_view text) { pendingText += text; }
@@ -60,6 +74,7 @@ private:
     bool Apply(const Touch& report);
 
     std::vector<Touch> reports;
+    std::optional<Vec2> pendingMouse;
     WheelTurn pendingTurn;
     std::vector<Key> pendingKeys;
     std::string pendingText;

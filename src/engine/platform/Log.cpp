@@ -11,7 +11,9 @@ Log::Sink& CurrentSink() {
     return sink;
 }
 
-const char* Label(LogLevel level) {
+}  // namespace
+
+const char* Log::Label(LogLevel level) {
     switch (level) {
     case LogLevel::Warning: return "warning: ";
     case LogLevel::Error: return "error: ";
@@ -19,10 +21,12 @@ const char* Label(LogLevel level) {
     }
 }
 
-}  // namespace
-
 void Log::Write(LogLevel level, std::string_view line) {
     if (CurrentSink()) return CurrentSink()(level, line);
+    ToStandardError(level, line);
+}
+
+void Log::ToStandardError(LogLevel level, std::string_view line) {
     std::fprintf(stderr, "%s%.*s\n", Label(level), static_cast<int>(line.size()), line.data());
 }
 

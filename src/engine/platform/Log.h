@@ -19,6 +19,11 @@ public:
 
     // Returns the sink it replaces, so that the caller can put it back. An empty sink means standard error.
     static Sink SetSink(Sink sink);
+
+    // What an empty sink does: one line on standard error, with its label.
+    static void ToStandardError(LogLevel level, std::string_view line);
+    // "warning: ", "error: ", or nothing for a plain line.
+    static const char* Label(LogLevel level);
 };
 
 }  // namespace Engine

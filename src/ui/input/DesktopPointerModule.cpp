@@ -6,6 +6,13 @@
 namespace Corvane::InputSystem {
 namespace {
 
+bool FingerIsDown() {
+    return std::ranges::any_of(Input::Touches(), [](const Touch& touch) {
+        return touch.IsDown() && std::ranges::find(Input::MouseButtons(), touch.fingerId, &Touch::fingerId) ==
+                                     Input::MouseButtons().end();
+    });
+}
+
 Vec2 ArrowDirection() {
     const auto axis = [](Key less, Key more) { return float(Input::KeyDown(more)) - float(Input::KeyDown(less)); };
     return {axis(Key::Left, Key::Right), axis(Key::Down, Key::Up)};
@@ -15,12 +22,14 @@ Vec2 ArrowDirection() {
 
 bool DesktopPointerModule::ShouldActivate() const {
     // Taking over would end a drag under the player's finger.
-    if (Input::TouchCount() > 0) return false;
-    return Input::Wheel().notches != 0 || Input::KeyDown(Key::Enter) || Input::KeyDown(Key::Back) ||
-           ArrowDirection() != Vec2{};
+    if (FingerIsDown()) return false;
+    return Input::MouseMoved() || !Input::MouseButtons().empty() || Input::Wheel().notches != 0 ||
+           Input::KeyDown(Key::Enter) || Input::KeyDown(Key::Back) || ArrowDirection() != Vec2{};
 }
 
 void DesktopPointerModule::Process() {
+    SendButtons();
+    SendHover();
     SendScroll();
     if (!EventSystem::Selected()) return;
     EventData data;
@@ -28,6 +37,32 @@ void DesktopPointerModule::Process() {
     if (data.used || SendMove()) return;
     if (Input::KeyDown(Key::Enter)) DeliverAndEcho(EventSystem::Selected(), &SubmitHandler::OnSubmit, data);
     if (Input::KeyDown(Key::Back)) DeliverAndEcho(EventSystem::Selected(), &CancelHandler::OnCancel, data);
+}
+
+void DesktopPointerModule::Deactivate() {
+    PointerModuleBase::Deactivate();
+    Hover(hover, nullptr);
+}
+
+void DesktopPointerModule::SendButtons() {
+    for (const Touch& button : Input::MouseButtons()) {
+        PointerEventData& pointer = Track(button.fingerId, button.position);
+        if (button.phase == TouchPhase::Began) Press(pointer);
+        if (button.phase == TouchPhase::Canceled) pointer.eligibleForClick = false;
+        button.IsDown() ? Move(pointer) : Lift(pointer);
+    }
+}
+
+// While a button is down, the objects under the pointer are what it presses and drags.
+void DesktopPointerModule::SendHover() {
+    const std::optional<Vec2> place = Input::MousePosition();
+    const bool buttonIsDown = std::ranges::any_of(Input::MouseButtons(), &Touch::IsDown);
+    if (!place || buttonIsDown || (!Input::MouseMoved() && hover.position == *place)) return;
+    hover.pointerId = mouseLeftId;
+    hover.delta = *place - hover.position;
+    hover.position = *place;
+    hover.currentHit = EventSystem::HitAt(*place);
+    Hover(hover, hover.currentHit.object);
 }
 
 void DesktopPointerModule::SendScroll() {

@@ -15,7 +15,7 @@ void PointerModuleBase::Deactivate() {
     while (!pointers.empty()) {
         PointerEventData& pointer = pointers.begin()->second;
         pointer.eligibleForClick = false;
-        Release(pointer);
+        Lift(pointer);
     }
 }
 
@@ -41,7 +41,6 @@ void PointerModuleBase::Press(PointerEventData& pointer) {
     pointer.pressPosition = pointer.position;
     pointer.pressHit = pointer.currentHit;
     if (FindReceiver<SelectHandler>(hit) != EventSystem::Selected()) EventSystem::SetSelected(nullptr);
-    Hover(pointer, hit);
 
     SceneObject* receiver = FindReceiver<PointerDownHandler>(hit);
     DeliverAndEcho(receiver, &PointerDownHandler::OnPointerDown, pointer);
@@ -53,7 +52,6 @@ void PointerModuleBase::Press(PointerEventData& pointer) {
 }
 
 void PointerModuleBase::Move(PointerEventData& pointer) {
-    Hover(pointer, pointer.currentHit.object);
     if (pointer.dragReceiver && pointer.delta != Vec2{}) Drag(pointer);
 }
 
@@ -67,9 +65,14 @@ void PointerModuleBase::Release(PointerEventData& pointer) {
         DeliverAndEcho(FindReceiver<DropHandler>(hit), &DropHandler::OnDrop, pointer);
     }
     if (pointer.dragging) DeliverAndEcho(pointer.dragReceiver, &EndDragHandler::OnEndDrag, pointer);
+}
 
-    Hover(pointer, nullptr);
-    Deliver(&Object(), &PointerExitHandler::OnPointerExit, pointer);
+void PointerModuleBase::Lift(PointerEventData& pointer) {
+    Release(pointer);
+    Forget(pointer);
+}
+
+void PointerModuleBase::Forget(const PointerEventData& pointer) {
     pointers.erase(int{pointer.pointerId});
 }
 

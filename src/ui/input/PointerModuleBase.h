@@ -20,8 +20,12 @@ protected:
     PointerEventData& Track(int pointerId, Vec2 position);
     void Press(PointerEventData& pointer);
     void Move(PointerEventData& pointer);
-    // Forgets the pointer afterwards.
     void Release(PointerEventData& pointer);
+    // A pointer that was let go. The default releases it and forgets it.
+    virtual void Lift(PointerEventData& pointer);
+    void Forget(const PointerEventData& pointer);
+    // Tells the objects that the pointer leaves and enters, from the object up.
+    void Hover(PointerEventData& pointer, SceneObject* object);
 
     template <class Handler, class Data>
     void DeliverAndEcho(SceneObject* receiver, void (Handler::*handle)(Data&), std::type_identity_t<Data>& data) {
@@ -30,7 +34,6 @@ protected:
     }
 
 private:
-    void Hover(PointerEventData& pointer, SceneObject* object);
     void Drag(PointerEventData& pointer);
     int CountClick(SceneObject* receiver);
 

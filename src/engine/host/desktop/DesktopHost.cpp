@@ -1,5 +1,6 @@
 #include "engine/host/desktop/DesktopHost.h"
 
+#include "engine/host/desktop/WindowFit.h"
 #include "engine/host/gl/GlDevice.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
@@ -16,8 +17,8 @@
 namespace Engine {
 namespace {
 
-constexpr std::chrono::nanoseconds shortestFrame{1'000'000'000 / 60};
-constexpr glm::ivec2 smallestWindow{320, 200};
+// A board that changes slowly looks smooth at this pace, and a quicker one would only keep the fan busy.
+constexpr std::chrono::nanoseconds shortestFrame{1'000'000'000 / 30};
 constexpr float ordinaryDpi = 96;
 
 template <class T> using SdlMemory = std::unique_ptr<T, decltype(&SDL_free)>;

@@ -10,7 +10,7 @@
 
 namespace Engine {
 
-// The game in a window of its own, at 60 frames a second at most.
+// The game on the full screen or in a window of its own, at 30 frames a second at most.
 class DesktopHost : public Host {
 public:
     // Throws, with a line for the player, when the window cannot be opened.

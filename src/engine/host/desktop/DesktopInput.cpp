@@ -9,7 +9,8 @@
 namespace Engine {
 namespace {
 
-constexpr int mouseFinger = 100;
+// By SDL's numbers of the buttons, from 1.
+constexpr std::array buttonIds{mouseLeftId, mouseMiddleId, mouseRightId};
 constexpr std::int64_t noFinger = std::numeric_limits<std::int64_t>::min();
 
 constexpr std::pair<SDL_Keycode, Key> keys[] = {{SDLK_ESCAPE, Key::Back},
@@ -52,7 +53,7 @@ void DesktopInput::Handle(const SDL_Event& event) {
         if (event.button.which != SDL_TOUCH_MOUSEID) HandleMouse(event);
         break;
     case SDL_MOUSEWHEEL:
-        if (!buttonIsDown) TurnWheel(event.wheel.preciseY);
+        if (!AnyButtonIsDown()) TurnWheel(event.wheel.preciseY);
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -70,18 +71,25 @@ void DesktopInput::HandleMouse(const SDL_Event& event) {
     const bool moved = event.type == SDL_MOUSEMOTION;
     const Vec2 place = moved ? Vec2(event.motion.x, event.motion.y) : Vec2(event.button.x, event.button.y);
     pointer = ToPixels((place + 0.5f) / windowSize);
+    InputQueue::Get().MoveMouse(pointer);
     if (moved) {
-        if (buttonIsDown) InputQueue::Get().Move(mouseFinger, pointer);
+        for (std::size_t slot = 0; slot < buttonIsDown.size(); ++slot) {
+            if (buttonIsDown[slot]) InputQueue::Get().Move(buttonIds[slot], pointer);
+        }
         return;
     }
 
+    // The side buttons have no part in a touch game.
+    const std::size_t slot = event.button.button - std::size_t{SDL_BUTTON_LEFT};
+    if (slot >= buttonIds.size()) return;
     const bool pressed = event.type == SDL_MOUSEBUTTONDOWN;
-    if (event.button.button != SDL_BUTTON_LEFT || std::exchange(buttonIsDown, pressed) == pressed) return;
+    if (std::exchange(buttonIsDown[slot], pressed) == pressed) return;
+    const int id = buttonIds[slot];
     if (pressed) {
         wheel.End();
-        InputQueue::Get().Press(mouseFinger, pointer);
+        InputQueue::Get().Press(id, pointer);
     } else {
-        InputQueue::Get().Release(mouseFinger, pointer);
+        InputQueue::Get().Release(id, pointer);
     }
 }
 
@@ -92,7 +100,9 @@ void DesktopInput::TurnWheel(float notches) {
 }
 
 void DesktopInput::CancelMouse() {
-    if (std::exchange(buttonIsDown, false)) InputQueue::Get().Cancel(mouseFinger, pointer);
+    for (std::size_t slot = 0; slot < buttonIsDown.size(); ++slot) {
+        if (std::exchange(buttonIsDown[slot], false)) InputQueue::Get().Cancel(buttonIds[slot], pointer);
+    }
 }
 
 void DesktopInput::HandleFinger(const SDL_Event& event) {

@@ -2,6 +2,7 @@
 
 #include "engine/host/desktop/WheelPinch.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -9,8 +10,9 @@ union SDL_Event;
 
 namespace Engine {
 
-// Makes a desktop look like a touch device to InputQueue: the left button is a finger, the wheel is a pinch except over
-// the interface, Escape is the back key, and real touches pass through.
+// Makes a desktop look like a touch device to InputQueue: the mouse's buttons are pointers of their own and the left
+// one a finger too, the wheel is a pinch except over the interface, Escape is the back key, and real touches pass
+// through.
 class DesktopInput {
 public:
     void Handle(const SDL_Event& event);
@@ -28,8 +30,10 @@ private:
     void CancelMouse();
     Vec2 ToPixels(Vec2 shareFromTopLeft) const;
 
+    bool AnyButtonIsDown() const { return std::ranges::find(buttonIsDown, true) != buttonIsDown.end(); }
+
     Vec2 pointer;
-    bool buttonIsDown = false;
+    std::array<bool, 3> buttonIsDown{};  // Left, middle and right, as the system numbers them.
     WheelPinch wheel;
     std::vector<std::int64_t> fingers;  // The system's ids; a finger's place in here is its id in the game.
 };

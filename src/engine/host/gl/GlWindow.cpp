@@ -1,5 +1,6 @@
 #include "engine/host/gl/GlWindow.h"
 
+#include "engine/host/desktop/WindowFit.h"
 #include "engine/host/gl/GlDevice.h"
 
 #include <SDL.h>
@@ -24,6 +25,23 @@ Uint32 FlagsFor(GlWindow::Mode mode) {
 bool FellBackOnNothing() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+// A window larger than the display would put part of the picture, and the buttons there, out of reach. It opens in the
+// middle of what the first display leaves free of panels.
+SDL_Rect PlaceOnDisplay(glm::ivec2 size) {
+    SDL_Rect room{};
+    if (SDL_GetDisplayUsableBounds(0, &room) != 0)
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y};
+    const glm::ivec2 fitted = FitWindow(size, {room.w, room.h});
+    return {room.x + (room.w - fitted.x) / 2, room.y + (room.h - fitted.y) / 2, fitted.x, fitted.y};
+}
+
+// Where no window manager makes the window fill the screen, it does so of its own size.
+SDL_Rect CoverDisplay(glm::ivec2 size) {
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(0, &display) != 0) return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y};
+    return display;
 }
 
 }  // namespace
@@ -54,8 +72,11 @@ GlWindow::GlWindow(const std::string& title, glm::ivec2 size, Mode mode)
     for (const SDL_GLattr part : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(part, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                  FlagsFor(mode)));
+    const SDL_Rect place = mode == Mode::Windowed ? PlaceOnDisplay(size)
+                           : mode == Mode::Fullscreen
+                               ? CoverDisplay(size)
+                               : SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y};
+    window.reset(SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, FlagsFor(mode)));
     if (window) context.reset(SDL_GL_CreateContext(window.get()));
     if (!context) Fail("The graphics driver does not offer OpenGL ES 3.0");
     device = std::make_unique<GlDevice>();
