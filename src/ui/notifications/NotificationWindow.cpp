@@ -165,8 +165,9 @@ Tween NotificationWindow::Resize(Vec2 size, float seconds) {
     return resizing = TweenSizeDelta(*rect, size, seconds);
 }
 
+// A window without words still opens, to a blank bubble of its padding.
 Vec2 NotificationWindow::OpenSize() const {
-    return textField->GetText().empty() ? Vec2{} : Content->Size() + Padding;
+    return Content->Size() + Padding;
 }
 
 void NotificationWindow::OnPointerClick(PointerEventData& /*data*/) {

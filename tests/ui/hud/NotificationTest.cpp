@@ -93,6 +93,18 @@ TEST_F(Notifications, FadeFurtherUntilTheyAreReset) {
     EXPECT_TRUE(icon.alpha == 1 && icon.blocksRaycasts);
 }
 
+TEST_F(Notifications, AWindowWithoutWordsOpensToABlankBubble) {
+    BeginInTheDark(false);
+    NotificationWindow& window = *WindowOver(house);
+    window.SetText("");
+    window.Open({});
+    game.Wait(0.5);
+    const Vec2 size = window.GetComponent<RectTransform>()->Size();
+    EXPECT_TRUE(window.IsOpen());
+    EXPECT_GE(size.x, window.Padding.x);
+    EXPECT_GE(size.y, window.Padding.y);
+}
+
 TEST_F(Notifications, ABreakdownWithoutAWorkerIsReportedOnce) {
     BeginInTheDark(false);
     Break(house);
