@@ -1,4 +1,5 @@
 #include "content/kit/Ui.h"
+#include "engine/canvas/EventSystem.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -109,6 +110,31 @@ TEST_F(SpareWidgets, EveryTextBoxNeedsItsOwnAnswerAndOpensTowardsTheMiddle) {
         game.Tap(box.button->GetRect().WorldCenter());
         EXPECT_EQ(IsShown(box.Object()), staysUp);
     }
+}
+
+// At 720 pixels a unit is 1.44 pixels, so a target of 48 units keeps the box 48 / 1.44 units off its middle, and a
+// lift of 5 % of the screen is 25 units.
+TEST_F(SpareWidgets, TheTextBoxStandsOffItsElementAndHangsBelowATargetAtTheTop) {
+    Begin(Hamlet(20, 20));
+    const Ui target = screen.Child("Target").Size(48, 48);
+    const auto& box = *Scenes::FindComponent<UI::Textbox>(true);
+    struct Case {
+        float height;  // Of the target, as a share of the screen.
+        Vec2 screenOffset;
+        float above;  // Pixels from the target's middle to the box.
+    };
+    for (const Case& each : {Case{0.1f, {}, 48}, {0.5f, {0, 0.05f}, 48 + 0.05f * 720}, {0.9f, {}, -48}}) {
+        target.GetRect().SetAnchors({0.5f, each.height});
+        Messenger::Dispatch(
+            CShowTextBox{.uiElement = &target.Object(), .text = "Hello", .screenOffset = each.screenOffset});
+        game.Frames();
+        const Vec2 middle = target.GetRect().WorldCenter();
+        EXPECT_NEAR(box.Object().Position().y - middle.y, each.above, 0.05f) << each.height;
+        EXPECT_NEAR(box.Object().Position().x, middle.x, 0.05f) << each.height;
+    }
+    // Below a target at the top, a gap of a 25th of the bubble lies between the box and the bubble's upper edge.
+    const Rect bubble = EventSystem::ScreenRectOf(*box.square);
+    EXPECT_NEAR(box.Object().Position().y - bubble.max.y, 0.04f * bubble.Size().y, 0.05f);
 }
 
 TEST_F(SpareWidgets, TheMapDebuggerFakesAWinAndMovesTheCamera) {

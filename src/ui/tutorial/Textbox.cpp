@@ -20,6 +20,8 @@ constexpr Vec2 boardTargetSize{32};
 constexpr Vec2 arrowReach{0.2f, 0.3f};
 constexpr float buttonGap = 5;
 constexpr float edgeGap = 8;
+// Of the bubble's height, between the arrow and a bubble that opens downwards.
+constexpr float hangingGap = 0.04f;
 
 // The top of the entity, so that the bubble does not cover what it speaks of.
 SceneObject* TopOf(IGameEntityBehaviour* entity) {
@@ -82,14 +84,28 @@ Vec2 Textbox::OpeningSide(Vec2 share) {
 void Textbox::Place() {
     const float scale = scaler->ScaleFactor();
     const Vec2 screenSize = Screen::Size() / scale;
-    const Vec2 point = target.ScreenPoint() / scale + screenOffset * screenSize.y;
+    const Vec2 point = target.ScreenPoint() / scale + ScreenOffset();
     const Vec2 side = OpeningSide(point / screenSize);
-    const Vec2 clearance = target.Element() ? (target.Element()->Size() + boardTargetSize) / 2.0f : boardTargetSize;
-    GetRect().SetAnchoredPosition(point + side * clearance);
+    GetRect().SetAnchoredPosition(point + side * TargetSize(scale));
 
     arrow->SetAnchoredPosition(-side * arrowReach * arrow->Size());
     arrow->Object().SetLocalEulerAngles({0, 0, side.y < 0 ? -180 : -90 * side.x});
     PlaceBubble(side, screenSize);
+}
+
+// A share of the screen's height, taken in units so that the lift is the same on every screen. In pixels it would
+// grow with the screen, and from 1080 pixels up the words on the transformer would point at the tower above it.
+Vec2 Textbox::ScreenOffset() const {
+    return screenOffset * (Screen::Size().y / scaler->ScaleFactor());
+}
+
+// How far the box stands off its target. Taken in pixels, an element's size shrinks as the screen grows, so the box
+// never comes nearer than a small gap beyond the element's edge: on a large screen the bubble would cover the very
+// button that it speaks of.
+Vec2 Textbox::TargetSize(float scale) const {
+    const RectTransform* element = target.Element();
+    if (!element) return boardTargetSize;
+    return glm::max(element->Size() / scale, element->Size() / 2.0f + edgeGap);
 }
 
 // The button lies on the far side of a bubble that opens up or down, and below one that opens sideways. Both slide
@@ -102,7 +118,9 @@ void Textbox::PlaceBubble(Vec2 side, Vec2 screenSize) {
     const Vec2 origin = GetRect().AnchoredPosition();
     const Vec2 lowest = half + Vec2(edgeGap, edgeGap + (buttonAbove ? 0 : buttonRoom)) - origin;
     const Vec2 highest = screenSize - half - Vec2(edgeGap, edgeGap + (buttonAbove ? buttonRoom : 0)) - origin;
-    const Vec2 middle = glm::min(glm::max(side * half, lowest), highest);
+    // A bubble that hangs from its target keeps a small gap below the arrow.
+    const Vec2 hanging{0, side.y < 0 ? -hangingGap * square->Size().y : 0};
+    const Vec2 middle = glm::min(glm::max(side * half + hanging, lowest), highest);
 
     square->SetAnchoredPosition(middle);
     const float toButton = half.y + buttonGap + buttonRect.Size().y / 2;

@@ -29,6 +29,8 @@ private:
     void OnAdvanceTutorial(const CAdvanceTutorial& msg);
     void Close();
     void Place();
+    Vec2 ScreenOffset() const;
+    Vec2 TargetSize(float scale) const;
     void PlaceBubble(Vec2 side, Vec2 screenSize);
 
     HintTarget target;
