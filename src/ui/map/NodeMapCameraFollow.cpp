@@ -11,10 +11,14 @@ namespace Corvane {
 
 void FocusBounds::FocusOn(Vec3 point) {
     const Vec2 inner = Vec2{cam->Aspect() * (1 - extentHorizontal), 1 - extentVertical} * cam->orthographicSize;
-    startPos = Object().Position();
-    const Vec2 away{point - startPos};
-    travelDist = {away - glm::clamp(away, -inner, inner), 0};
-    focusOn = travelDist != Vec3{};
+    const Vec3 from = Object().Position();
+    const Vec2 away{point - from};
+    const Vec3 travel{away - glm::clamp(away, -inner, inner), 0};
+    // A point that is already in view lets a glide that is under way run on to its end.
+    if (travel == Vec3{}) return;
+    startPos = from;
+    travelDist = travel;
+    focusOn = true;
     lerpTime = 0;
 }
 

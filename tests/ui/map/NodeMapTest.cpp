@@ -1,4 +1,5 @@
 #include "ui/map/NodeMap.h"
+#include "ui/map/NodeMapCameraFollow.h"
 
 #include "engine/canvas/WorldText.h"
 #include "engine/render/Camera.h"
@@ -111,6 +112,22 @@ TEST_F(NodeMapTest, CameraVisitsTheGateThatFillsAndTakesNoInputUntilItIsUnlocked
     game.Wait(1.1);
     EXPECT_LT(CameraX(), atTheGate);
     EXPECT_EQ(unlocks, 1);
+}
+
+TEST_F(NodeMapTest, APointInViewLeavesAGlideUnderWayAlone) {
+    const auto glideToTheLastGate = [this](bool askedOnTheWay) {
+        game.Wait(1);
+        auto& focus = *Scenes::FindComponent<FocusBounds>();
+        focus.FocusOn(Scenes::Find("Route/Gate7")->Position());
+        game.Wait(0.3);
+        if (askedOnTheWay) focus.FocusOn(focus.Object().Position());
+        game.Wait(1);
+        return CameraX();
+    };
+    const float glidedAlone = glideToTheLastGate(false);
+    game.Restart();
+    game.Start();
+    EXPECT_EQ(glideToTheLastGate(true), glidedAlone);
 }
 
 TEST_F(NodeMapTest, MapFollowsTheFingerGlidesOnAndSpringsBackAtAnyWindowSize) {
