@@ -7,6 +7,7 @@
 #include "level/Level.h"
 #include "messages/GameFlags.h"
 #include "messages/ModuleRefs.h"
+#include "presentation/camera/CameraBounds.h"
 #include "simulation/Grid.h"
 #include "ui/camera/TouchCamera.h"
 
@@ -34,9 +35,8 @@ void CameraFraming::OnLateUpdate() {
 
 void CameraFraming::OnLevelLoaded(const NLevelLoaded& msg) {
     const Grid& grid = *msg.level->grid;
-    const auto place = [&](Point cell) {
-        return grid.ConvertRealCoordToWorldSpace(cell) - msg.level->levelData.cameraPosition;
-    };
+    const Vec3 opening = CameraBounds::OpeningPoint(*msg.level);
+    const auto place = [&](Point cell) { return grid.ConvertRealCoordToWorldSpace(cell) - opening; };
     landmarks.clear();
     for (const IGameEntityBehaviour* entity : modules->entities->Placed()) {
         if (entity->Data().BaseType() == EntityType::DECOR) continue;
