@@ -90,7 +90,7 @@ Color BubbleColor(float offMiddle, float band) {
 void AddHzMeter(Ui screen) {
     constexpr int bubbles = 18;  // With this many, the band's edges fall between two.
     constexpr float scaleWidth = 244;
-    const Ui card = Chip(screen, "HzMeter").At(Anchor::bottom, {0, hudMargin}).Size(scaleWidth + 36, 64);
+    const Ui card = Chip(screen, "HzMeter").At(Anchor::bottom, {0, hudMargin}).Size(scaleWidth + 36, meterHeight);
     auto& meter = card.Add<HzMeter>();
     meter.animationSpeed = 1;
 

@@ -10,6 +10,9 @@ namespace Corvane::Content {
 // The HUD keeps close to the screen's edge, and below the progress bar with its mini cards.
 inline constexpr float hudMargin = 12;
 inline constexpr float hudTop = 28;
+// The frequency meter stands hudMargin above the bottom, and cards keep as far again above it.
+inline constexpr float meterHeight = 64;
+inline constexpr float cardFloor = hudMargin + meterHeight + hudMargin;
 
 // A small card that floats over the board.
 Ui Chip(Ui parent, std::string name, float radius = 16);

@@ -11,6 +11,7 @@
 #include "ui/panels/PausePanel.h"
 #include "ui/panels/VotePanel.h"
 #include "ui/widgets/Entrance.h"
+#include "ui/widgets/KeepAbove.h"
 #include "ui/widgets/SceneWidgets.h"
 
 // The cards that come up in the middle of the screen, before, during and after a level.
@@ -39,7 +40,9 @@ constexpr float cardWidth = 440;
 
 Ui AddCard(Ui screen, float width = cardWidth) {
     screen.Backdrop("Backdrop", theme.backdrop.WithAlpha(0.4f));
-    return screen.Card("Card").Centered().Width(width).Column(12).With<Entrance>();
+    const Ui card = screen.Card("Card").Centered().Width(width).Column(12).With<Entrance>();
+    card.Add<KeepAbove>(cardFloor);
+    return card;
 }
 
 // A round button with its name under it.
