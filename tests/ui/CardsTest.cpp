@@ -1,9 +1,14 @@
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
+#include "entities/behaviours/IGameEntityBehaviour.h"
 #include "play/script/PlaySession.h"
 #include "play/script/Script.h"
+#include "ui/notifications/NotificationWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +38,78 @@ TEST(Cards, KeepClearOfTheMeterBeforeAndAfterALevelOnAScreenOfAnyShape) {
         EXPECT_GE(RoomOverTheMeter("GameOverPanel/Card"), 11.9f);
         EXPECT_LE(ScreenRectAt("GameOverPanel/Card/Content/Stars/Row").max.y, Screen::Size().y);
     }
+}
+
+// The topmost thing that a finger finds on the middle of an element, which is also the last thing drawn there. An
+// element that fingers pass through is made touchable for the question.
+const SceneObject* TopmostAt(SceneObject& element) {
+    for (SceneObject* part = &element; part && !part->GetComponent<Canvas>(); part = part->Parent())
+        if (auto* group = part->GetComponent<CanvasGroup>()) group->blocksRaycasts = true;
+    return EventSystem::HitAt(EventSystem::ScreenPointOf(*element.GetComponent<RectTransform>())).object;
+}
+
+bool Under(SceneObject& element, const char* screen) {
+    const SceneObject* topmost = TopmostAt(element);
+    return topmost && topmost->IsChildOf(*Scenes::Find(screen));
+}
+
+SceneObject& OutputBadge() {
+    for (NotificationWindow* window : Scenes::FindComponents<NotificationWindow>())
+        if (window->owner && window->ProducerIcon->ActiveSelf()) return window->iconContainer->Object();
+    throw Play::PlayFailure("no plant shows its output");
+}
+
+// The intro and pause cards, with their shading, lie over the plant's output and over the event markers of the progress
+// bar, which comes and goes with the HUD.
+TEST(Cards, LieOverTheBoardAndTheHud) {
+    Play::PlaySession game;
+    game.Start();
+    game.Load("01_07_utfall");
+    SceneObject& marker = *Scenes::FindIncludingInactive("MiniCards/MiniCard");
+    EXPECT_TRUE(Under(OutputBadge(), "PausePanel"));
+    EXPECT_FALSE(marker.GetComponentInParent<Canvas>()->IsShown());
+
+    Play::RunScriptText(game, "play\nwait 1");
+    EXPECT_TRUE(TopmostAt(OutputBadge())->IsChildOf(OutputBadge()));
+    EXPECT_TRUE(TopmostAt(marker)->IsChildOf(marker));
+
+    Play::RunScriptText(game, "tap-ui BtnPause\nwait 1");
+    EXPECT_TRUE(Under(OutputBadge(), "PausePanel"));
+    EXPECT_TRUE(Under(marker, "PausePanel"));
+}
+
+// The sparks of the progress bar are drawn with the HUD, so the pause card hides them.
+TEST(Cards, HideTheSparksOfTheProgressBar) {
+    Play::PlaySession game;
+    game.Start();
+    game.Load("01_04_lines");
+    Play::RunScriptText(game, "play\nwait 1\ntap-ui BtnPause\nwait 1");
+    auto& sparks = *Scenes::Find("ProgressBar/Sparks")->GetComponent<ParticleSystem>();
+    const Color magenta{1, 0, 1, 1};
+    sparks.worldSpace = true;  // The bar moves them on with its cap.
+    sparks.velocity = sparks.velocityJitter = sparks.gravity = {};
+    sparks.lifetime = {10, 10};
+    sparks.size = {60, 60};
+    sparks.color = magenta;
+    sparks.otherColor.reset();
+    sparks.fadeIn = sparks.fadeOut = 0;
+    const Vec2 middle = Screen::Size() / 2.0f;
+    const auto magentaShown = [&] {
+        sparks.Object().SetPosition({middle, 0});
+        sparks.Emit(20);
+        game.Frames(2);
+        const Bitmap picture = game.Host().Screenshot();
+        int shown = 0;
+        for (int y = -20; y <= 20; ++y)
+            for (int x = -20; x <= 20; ++x) {
+                const Color pixel = picture.Pixel(int(middle.x) + x, int(middle.y) + y);
+                shown += pixel.r > 0.8f && pixel.g < 0.2f && pixel.b > 0.8f;
+            }
+        return shown;
+    };
+    EXPECT_EQ(magentaShown(), 0);
+    Play::RunScriptText(game, "tap-ui PausePanel/Card/Continue\nwait 0.5");
+    EXPECT_GT(magentaShown(), 0);
 }
 
 }  // namespace

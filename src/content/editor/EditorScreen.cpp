@@ -63,7 +63,7 @@ void AddHoldRing(Ui screen, BoardEditor& board) {
     ring.Icon("Icon", "IconArrowUp", 22);
     board.holdTimerImage = ring.Disc("Fill", theme.accent, diameter - tightGap).Outline(6);
     board.holdTimerImage->fill = Image::Fill::Radial;
-    ring.Add<Canvas>().SetSortingOrder(1);  // Over the text box that asks for the first hold.
+    ring.Add<Canvas>().SetSortingOrder(ScreenOrder::hud + 1);  // Over the text box that asks for the first hold.
     board.holdTimerCanvas = ring.Add<WorldPin>();
 }
 
@@ -92,7 +92,7 @@ Ui AddButtons(Ui screen, UIPanelEditor& editor) {
 }  // namespace
 
 void BuildEditorScreen(SceneObject& screenSpace) {
-    const Ui screen = Ui::Screen(screenSpace, "LevelEditor");
+    const Ui screen = Ui::Screen(screenSpace, "LevelEditor", ScreenOrder::hud);
     auto& editor = screen.Add<UIPanelEditor>();
     editor.type = UIPanelType::EDITOR;
     auto& board = screen.Add<BoardEditor>();

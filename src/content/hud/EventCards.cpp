@@ -19,9 +19,10 @@ void BuildMiniCard(SceneObject& object) {
 }  // namespace
 
 void BuildEventCardWindow(SceneObject& screenSpace) {
-    const Ui screen = Ui::Screen(screenSpace, "EventCardWindow");
+    const Ui screen = Ui::Screen(screenSpace, "EventCardWindow", ScreenOrder::cards);
     auto& window = screen.Add<EventCardWindow>();
     window.canvasScaler = screen;
+    window.miniCardHolder = RectTransform::Of(*screenSpace.Find("DefaultPanel/MiniCardHolder"));
     window.minicardTemplate = {"MiniCard", BuildMiniCard};
 
     const Ui close = screen.Backdrop("CloseButton");

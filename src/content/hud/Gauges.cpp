@@ -115,9 +115,10 @@ void AddHzMeter(Ui screen) {
 }  // namespace
 
 void BuildDefaultPanel(SceneObject& screenSpace) {
-    const Ui screen = Ui::Screen(screenSpace, "DefaultPanel");
+    const Ui screen = Ui::Screen(screenSpace, "DefaultPanel", ScreenOrder::hud);
     screen.Add<DefaultPanel>().type = UIPanelType::DEFAULT;
     AddProgressBar(screen);
+    screen.Child("MiniCardHolder").Fill().Untouchable();
     AddClock(screen);
     AddScore(screen);
     AddPauseButton(screen);

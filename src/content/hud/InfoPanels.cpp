@@ -39,9 +39,9 @@ void BuildPlantPanel(Ui screen) {
 }  // namespace
 
 void BuildInfoPanels(SceneObject& screenSpace) {
-    AddInfoPanel<HouseInfoPanel>(Ui::Screen(screenSpace, "HouseInfoPanel"), UIPanelType::INFO_HOUSE);
-    BuildCablePanel(Ui::Screen(screenSpace, "CableInfoPanel"));
-    BuildPlantPanel(Ui::Screen(screenSpace, "PowerPlantInfoPanel"));
+    AddInfoPanel<HouseInfoPanel>(Ui::Screen(screenSpace, "HouseInfoPanel", ScreenOrder::hud), UIPanelType::INFO_HOUSE);
+    BuildCablePanel(Ui::Screen(screenSpace, "CableInfoPanel", ScreenOrder::hud));
+    BuildPlantPanel(Ui::Screen(screenSpace, "PowerPlantInfoPanel", ScreenOrder::hud));
 }
 
 }  // namespace Corvane::Content

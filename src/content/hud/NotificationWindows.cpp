@@ -84,7 +84,7 @@ void BuildWindow(SceneObject& object) {
 }  // namespace
 
 void BuildNotificationPanel(SceneObject& screenSpace) {
-    auto& panel = Ui::Screen(screenSpace, "NotificationPanel").Add<NotificationPanel>();
+    auto& panel = Ui::Screen(screenSpace, "NotificationPanel", ScreenOrder::board).Add<NotificationPanel>();
     panel.type = UIPanelType::ENTITY_NOTIFICATION;
     panel.windowTemplate = {"Window", BuildWindow};
 }

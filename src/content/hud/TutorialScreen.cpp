@@ -70,7 +70,7 @@ void AddTextbox(Ui screen) {
 }  // namespace
 
 void BuildTutorialPanel(SceneObject& screenSpace) {
-    const Ui screen = Ui::Screen(screenSpace, "TutorialPanel");
+    const Ui screen = Ui::Screen(screenSpace, "TutorialPanel", ScreenOrder::hud);
     screen.Add<TutorialPanel>().type = UIPanelType::TUTORIAL;
     AddHand<TappHinter>(screen, "TappHinter", {.states = {{"Tap", 1.3f, PoseTap, "Tap"}}});
     AddHand<SwipeHinter>(screen, "SwipeHinter",

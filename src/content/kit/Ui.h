@@ -10,6 +10,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/canvas/TextField.h"
 #include "messages/Forward.h"
+#include "ui/ScreenOrder.h"
 
 namespace Corvane::Content {
 

@@ -5,6 +5,7 @@
 #include "engine/canvas/Control.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Graphic.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/View.h"
 
 namespace Engine {
@@ -38,8 +39,8 @@ struct Look {
 
 class PaintTrip {
 public:
-    PaintTrip(const Canvas& painted, TriangleList& list, const View* seenIn)
-        : canvas(painted), view(seenIn), painter(list) {}
+    PaintTrip(const Canvas& painted, TriangleList& target, const View* seenIn)
+        : canvas(painted), view(seenIn), list(target), painter(target) {}
 
     void Visit(const SceneObject& object, Look look) {
         const auto* rect = object.GetComponent<RectTransform>();
@@ -54,6 +55,8 @@ public:
                 const Rect own = EventSystem::ScreenRectOf(*rect);
                 look.clip = Overlap(look.clip.value_or(own), own);
             }
+        } else if (!view) {
+            PaintEffect(object, look);
         }
         for (const SceneObject* child : object.Children()) {
             if (child->ActiveSelf()) Visit(*child, look);
@@ -61,6 +64,14 @@ public:
     }
 
 private:
+    // An object without a place of its own on the screen may carry an effect whose particles move in pixels.
+    void PaintEffect(const SceneObject& object, const Look& look) {
+        const auto* effect = object.GetComponent<ParticleSystem>();
+        if (!effect || !effect->IsActiveAndEnabled()) return;
+        list.SetClip(look.clip);
+        effect->PaintOnScreen(list);
+    }
+
     void Paint(Graphic& graphic, const Look& look) {
         const Mat4& world = graphic.Object().WorldMatrix();
         const Mat4 matrix = look.squeeze ? *look.squeeze * world : world;
@@ -77,6 +88,7 @@ private:
 
     const Canvas& canvas;
     const View* view;
+    TriangleList& list;
     CanvasPainter painter;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/render/ParticleSystem.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/platform/Time.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
@@ -169,7 +170,11 @@ void ParticleSystem::Submit(DrawList& list) {
 }
 
 void ParticleSystem::SubmitOverlay(TriangleList& overlay) {
-    if (onScreen) AppendQuads(overlay, axisRight, axisUp);
+    if (onScreen && !Object().GetComponentInParent<Canvas>()) PaintOnScreen(overlay);
+}
+
+void ParticleSystem::PaintOnScreen(TriangleList& list) const {
+    if (onScreen && !particles.empty()) AppendQuads(list, axisRight, axisUp);
 }
 
 }  // namespace Engine

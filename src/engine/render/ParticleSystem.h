@@ -66,6 +66,8 @@ public:
     std::optional<Curve> sizeOverLifetime;
 
     // Draws over the interface instead of in the world, for an effect on an object whose position is in screen pixels.
+    // Inside a canvas it is drawn with that canvas, in its place among the graphics, so that what lies over the canvas
+    // lies over the effect too.
     bool onScreen = false;
 
     // A white dot that is solid out to `hardness` of its radius and fades from there.
@@ -75,6 +77,8 @@ public:
 
     void Submit(DrawList& list) override;
     void SubmitOverlay(TriangleList& overlay) override;
+    // For the canvas that holds an effect on the screen.
+    void PaintOnScreen(TriangleList& list) const;
 
 protected:
     void OnCreate() override;

@@ -63,11 +63,11 @@ void EventCardWindow::Clear() {
 void EventCardWindow::PrepareContainer() {
     constexpr int childrenOnTop = 2;
     Clear();
-    miniContainer = Object().AddChild("MiniCards");
+    miniContainer = (miniCardHolder ? miniCardHolder->Object() : Object()).AddChild("MiniCards");
     RectTransform& rect = RectTransform::Of(*miniContainer);
     rect.SetPivot(Anchor::topLeft);
     rect.Stretch();
-    miniContainer->SetSiblingIndex(miniContainer->SiblingIndex() - childrenOnTop);
+    if (!miniCardHolder) miniContainer->SetSiblingIndex(miniContainer->SiblingIndex() - childrenOnTop);
 }
 
 void EventCardWindow::OnAddEventCard(const CAddTimelineEventcard& msg) {

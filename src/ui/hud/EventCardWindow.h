@@ -24,6 +24,8 @@ public:
 
     Template minicardTemplate;
     Ref<CanvasScaler> canvasScaler;
+    // The mini cards hang from the progress bar, and come and go with the HUD; unless set, they lie in the window.
+    Ref<RectTransform> miniCardHolder;
     Ref<Button> closeButton;  // Dims the screen. It and the big card are the window's last two children.
     Ref<RectTransform> bigCard;
     Ref<Image> icon;
