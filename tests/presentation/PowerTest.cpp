@@ -7,6 +7,7 @@
 #include "entities/behaviours/IConsumer.h"
 #include "entities/behaviours/IProducer.h"
 #include "presentation/power/PowerColors.h"
+#include "support/CrowdedBoard.h"
 #include "support/TestBoard.h"
 
 #include <gmock/gmock.h>
@@ -220,6 +221,27 @@ TEST_F(Power, ABoardTooLargeForThePoolsUsesThemUpAndGivesThemAllBack) {
     EXPECT_EQ(Shown("/PowerViz").size(), 5u);
     EXPECT_EQ(Shown("/Pulses").size(), 4u);
     ExpectWiresAttached(4);
+}
+
+// With every slot in use, a new entity takes the slot handed out last, and a slot that frees up goes to the next one.
+TEST_F(Power, AFullOverlayHandsOutTheSlotThatFreedUpLast) {
+    Load(CrowdedBoard(128));
+    const SceneObject* lastSlot = Scenes::Find("/PowerViz")->Find("PowerViz_127");
+    const Vec3 lastShown = lastSlot->Position();
+    Delete({5, 3});
+    Build(EntityTypes::SmallTower, {5, 3}, {4, 3});
+    ASSERT_EQ(Shown("/PowerViz").size(), 128u);
+
+    Build(EntityTypes::SmallTower, {5, 4}, {5, 3});
+    EXPECT_TRUE(Shape({5, 4}, "Tile"));
+    EXPECT_FALSE(Shape({5, 3}, "Tile"));
+    EXPECT_TRUE(lastSlot->ActiveSelf());
+    EXPECT_EQ(lastSlot->Position(), lastShown);
+
+    Delete({14, 15});
+    Build(EntityTypes::SmallTower, {5, 5}, {5, 4});
+    EXPECT_TRUE(Shape({5, 5}, "Tile"));
+    EXPECT_TRUE(Shape({5, 4}, "Tile"));
 }
 
 TEST_F(Power, ABoardOfMixedLinesSharesAHandfulOfDrawCalls) {

@@ -68,6 +68,7 @@ void NewPowerVizManager::OnLevelLoaded(const NLevelLoaded& msg) {
 void NewPowerVizManager::OnLevelUnloading(const NLevelUnloading& msg) {
     msg.levelManager->OnUpdate.Remove(this);
     for (PowerViz& viz : vizes) viz.Reset();
+    next = 0;
 }
 
 void NewPowerVizManager::Update() {
@@ -76,11 +77,21 @@ void NewPowerVizManager::Update() {
 
 void NewPowerVizManager::ActivateEntity(ICircuitEntityBehaviour& entity) {
     PowerViz* viz = SlotOf(&entity);
-    if (!viz) viz = SlotOf(nullptr);
-    // On a board with more entities than slots, the one that the player has just touched matters most.
-    if (!viz) viz = &vizes.back();
+    if (!viz) viz = &TakeSlot();
     viz->Activate(entity);
     AutoTile(entity);
+}
+
+PowerViz& NewPowerVizManager::TakeSlot() {
+    PowerViz& taken = vizes[next];
+    // Every slot below `next` is in use, so the first free one above it is the lowest.
+    for (int i = next + 1; i < MAX_ENTITIES; ++i) {
+        if (!vizes[i].Entity()) {
+            next = i;
+            break;
+        }
+    }
+    return taken;
 }
 
 // Shapes the bands of the towers linked to the entity. One that was cut off has no slot, and gets one again.
@@ -90,14 +101,20 @@ void NewPowerVizManager::AutoTile(const ICircuitEntityBehaviour& entity) {
         if (!tower) continue;
         if (PowerViz* viz = SlotOf(tower)) {
             viz->SetSignature(PowerBand::GetNeighbourSignature(*tower));
-        } else if (PowerViz* free = SlotOf(nullptr)) {
-            free->Activate(*tower);
+        } else if (!vizes[next].Entity()) {
+            TakeSlot().Activate(*tower);
         }
     }
 }
 
 void NewPowerVizManager::Release(const ICircuitEntityBehaviour& entity) {
-    if (PowerViz* viz = SlotOf(&entity)) viz->Reset();
+    if (PowerViz* viz = SlotOf(&entity)) {
+        // A slot that frees up while all were in use is handed out next, so that no entity loses its shapes while a
+        // slot stands empty.
+        const int freed = static_cast<int>(viz - vizes.data());
+        if (freed < next || vizes[next].Entity()) next = freed;
+        viz->Reset();
+    }
 
     for (int dir = 0; dir < Direction::count; ++dir) {
         const CableBehaviour* tower = LinkedTower(entity, dir);

@@ -33,10 +33,13 @@ private:
     void ActivateEntity(ICircuitEntityBehaviour& entity);
     void AutoTile(const ICircuitEntityBehaviour& entity);
     void Release(const ICircuitEntityBehaviour& entity);
-    // For no entity, the first free slot.
     PowerViz* SlotOf(const ICircuitEntityBehaviour* entity);
+    // The slot `next`, which is the lowest free one while any is free. With every slot shown it is the one taken last,
+    // and the entity there gives it up.
+    PowerViz& TakeSlot();
 
     std::vector<PowerViz> vizes;
+    int next = 0;
     CircuitMonitor* circmon = nullptr;
     Circuit* circuit = nullptr;
 };
