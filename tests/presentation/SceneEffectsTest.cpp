@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "entities/behaviours/ProducerBehaviour.h"
 #include "framework/Messenger.h"
+#include "framework/ResourceManager.h"
 #include "messages/UIMessages.h"
 #include "play/script/PlaySession.h"
 #include "presentation/effects/GradientLerp.h"
@@ -124,6 +125,16 @@ TEST(SceneEffectsTest, ObjectsTurnRemoveThemselvesAndChangeColour) {
     colors.OnCameraMove(0.25f);
     EXPECT_EQ(backdrop.overrides.GetColor("_BtmColor").r, 0.25f);
     EXPECT_EQ(backdrop.sharedMaterial->GetColor("_BtmColor"), Color::Black());
+}
+
+TEST(SceneEffectsTest, ATornadosDustSwirlsRoundItsFoot) {
+    Play::PlaySession game;
+    game.Start();
+    SceneObject& tornado = SceneObject::Instantiate(Managers::ResourceManager::LoadTemplate("Tornado"));
+    const SceneObject& dust = *tornado.Find("Dust");
+    game.Wait(0.9);
+    EXPECT_NEAR(dust.EulerAngles().y, 90, 1);
+    EXPECT_FALSE(dust.GetComponent<ParticleSystem>()->worldSpace) << "Dust left behind would not turn";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "framework/ResourceManager.h"
 #include "level/events/Tornado.h"
+#include "presentation/effects/Rotate.h"
 
 namespace Corvane::Content {
 
@@ -38,10 +39,11 @@ private:
     ParticleSystem& dust;
 };
 
+// The dust is swept round the funnel's foot, and travels with it.
 ParticleSystem& AddDust(SceneObject& object) {
+    object.AddComponent<Rotate>();
     auto& dust = object.AddComponent<ParticleSystem>();
     dust.emissionRate = 36;
-    dust.worldSpace = true;
     dust.box = {0.4f, 0, 0.4f};
     dust.velocity = {0, 0.4f, 0};
     dust.velocityJitter = {0.8f, 0.25f, 0.8f};
