@@ -42,9 +42,9 @@ void EditorTutorial::PointAtToolbar() {
 }
 
 void EditorTutorial::OnBeginDrag() {
-    // Someone who goes on building instead of lifting must not find the box over the next context menu.
-    if (showsTextBox) Advance();
-    if (lesson == Lesson::Drag) lesson = Lesson::Lift;
+    if (lesson != Lesson::Drag) return;
+    Advance();
+    lesson = Lesson::Lift;
 }
 
 void EditorTutorial::OnLift() {
@@ -55,6 +55,8 @@ void EditorTutorial::OnLift() {
 
 void EditorTutorial::OnDrop(Point cell) {
     if (lesson == Lesson::Lift) {
+        // Until the player lifts something, the hint moves to what was dropped last: one box, which one lift answers.
+        if (showsTextBox) Advance();
         ShowTextBox(*modules, EditorTexts::howToLift, cell);
         showsTextBox = true;
     } else if (lesson == Lesson::Play) {

@@ -1,11 +1,14 @@
 #include "EditorFixture.h"
+#include "editor/EditorTexts.h"
 #include "engine/canvas/Image.h"
 #include "engine/math/Random.h"
 #include "entities/behaviours/CableBehaviour.h"
 #include "entities/behaviours/ICircuitEntityBehaviour.h"
 #include "entities/construction/CableConnector.h"
 #include "entities/construction/EntityConstruction.h"
+#include "framework/localization/Loc.h"
 #include "level/LevelCheck.h"
+#include "ui/tutorial/Textbox.h"
 
 namespace Corvane::Testing {
 namespace {
@@ -24,6 +27,31 @@ TEST_F(Editing, OnlyAFullStillHoldLifts) {
     Run("hold 8 8 0.6");
     EXPECT_TRUE(Hands().Lifted());
     EXPECT_TRUE(Edited().stage.empty());
+}
+
+// The first-use hints: dragging, then lifting, whatever else is built, moved or turned in between.
+TEST_F(Editing, TheLiftHintStaysUntilSomethingIsLifted) {
+    const auto hint = [] {
+        const SceneObject* box = Scenes::Find("TutorialPanel/Textbox");
+        return box ? box->GetComponent<UI::Textbox>()->text->GetText() : "";
+    };
+    Settings::DeleteKey(EditorTutorial::basicsKey);
+    Open();
+    Run("tap-ui ModalWindow/Card/Buttons/OK");
+    EXPECT_EQ(hint(), Loc::Get(EditorTexts::howToDrag));
+
+    Run("drag-ui ToolbarContainer/House 8 8 \n wait 0.3 \n tap-ui ContextMenu/Drop");
+    EXPECT_EQ(hint(), Loc::Get(EditorTexts::howToLift));
+    Run("drag-ui ToolbarContainer/Forest 11 7 \n wait 0.3");
+    EXPECT_EQ(hint(), Loc::Get(EditorTexts::howToLift));
+    Run("tap-ui ContextMenu/Rotate \n tap-ui ContextMenu/Drop");
+    Run("drag-screen 0.3 0.3 0.35 0.35 \n tap-ui LevelEditor/Level/Config \n tap-ui Settings/Card/Buttons/Return");
+    EXPECT_EQ(hint(), Loc::Get(EditorTexts::howToLift));
+
+    Run("tap 11 7 \n hold 11 7 0.6");
+    EXPECT_EQ(hint(), "");
+    Run("tap-ui ContextMenu/Drop \n tap-ui ModalWindow/Card/Buttons/OK");
+    EXPECT_TRUE(Settings::HasKey(EditorTutorial::basicsKey));
 }
 
 TEST_F(Editing, ALiftedEntityKeepsTheSelectionAndReachesTheBoardsEdgeWithoutMovingTheCamera) {
