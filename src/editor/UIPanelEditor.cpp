@@ -51,8 +51,7 @@ std::shared_ptr<TimeLineEntry> BreakdownAt(float percent) {
     breakdown->duration = repairSeconds;
     auto card = std::make_shared<EventCardEvent>();
     card->localizedTitle = EditorTexts::breakdownTitle;
-    card->localizedText = EditorTexts::breakdown;
-    card->iconRef = "EventRepair";
+    card->localizedText = EditorTexts::breakdown;  // Without an icon it tells of the breakdown beside it.
 
     auto entry = std::make_shared<TimeLineEntry>();
     entry->time = percent;

@@ -3,6 +3,8 @@
 #include "engine/platform/Dialogs.h"
 #include "engine/platform/Files.h"
 #include "engine/render/ImageCodec.h"
+#include "messages/InputMessages.h"
+#include "play/script/LevelPlay.h"
 #include "support/LogCapture.h"
 
 namespace Corvane::Testing {
@@ -105,6 +107,32 @@ TEST_F(Drafts, AResetAsksFirstAndThenEmptiesBoardAndDraft) {
     EXPECT_EQ(game.Modules().entities->NumSpawnedEntities(), 0);
     EXPECT_EQ(Edited().levelData.perfectProgressTime, 5);
     EXPECT_TRUE(UIPanelEditor::inEditor());
+}
+
+// Closing a breakdown card leads the camera to what broke: the editor's own, and one that an earlier editor stored with
+// the repair icon, in a draft or an upload.
+TEST_F(Drafts, ABreakdownCardLeadsTheCameraToTheBrokenTowerWhateverIconItWasStoredWith) {
+    for (const std::string_view icon : {"", "EventRepair"}) {
+        OpenAndBuild();
+        Editor().SetLevelEvents(1);
+        Editor().NewHide();
+        std::string text = Draft::Text();
+        const std::string written = R"("iconRef": "")";
+        ASSERT_THAT(text, HasSubstr(written));
+        text.replace(text.find(written), written.size(), R"("iconRef": ")" + std::string(icon) + '"');
+
+        struct : Listener {
+            std::vector<Point> cells;
+        } trips;
+        Messenger::AddListener<CZoomToCoord>(&trips,
+                                             [&](const CZoomToCoord& msg) { trips.cells.push_back(msg.coord); });
+        ASSERT_TRUE(game.LoadText(text));
+        Play::StartLevel(game);
+        Run("wait-card 30");
+        EXPECT_THAT(trips.cells, testing::ElementsAre(Point{8, 8})) << icon;
+        EXPECT_EQ(game.Modules().level->CurrentLevel()->ToJson().find("EventRepair"), std::string::npos);
+        game.Modules().level->UnloadLevel();
+    }
 }
 
 }  // namespace
