@@ -1,3 +1,6 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "entities/EntitySelector.h"
 #include "entities/construction/CableConnector.h"
@@ -156,6 +159,39 @@ TEST_F(Construction, ATowerDraggedBetweenTwoEntitiesLinksThem) {
     EXPECT_EQ(At(here).Data().Type(), SmallTower);
     EXPECT_NEAR(Supplied(there), 10, noise);
     EXPECT_TRUE(game.Modules().level->GetGrid()->CoordIsFree({9, 9}));
+}
+
+// The plug that links a house floats in front of it, and leaves most of the house to be seen.
+TEST_F(Construction, AConnectButtonLeavesTheHouseInSight) {
+    Begin(TestLevel().Tower(here).House(there, 5));
+    Select(here);
+    const Camera& camera = *Camera::Main();
+    const auto onScreen = [&](Vec3 point) { return Vec2{camera.WorldToScreenPoint(point)}; };
+    std::vector<Vec2> face;
+    for (const SceneObject* button : game.Modules().constructor->Buttons().Shown()) {
+        if (button->GetComponent<MeshRenderer>()->sharedMaterial != ResourceManager::LoadMaterial("CableConnect"))
+            continue;
+        for (const Vec3& corner : button->GetComponent<MeshFilter>()->sharedMesh->Vertices())
+            face.push_back(onScreen(button->TransformPoint(corner)));
+    }
+    ASSERT_EQ(face.size(), 4u);
+    const Vec2 middle = (face[0] + face[1] + face[2] + face[3]) / 4.f;
+    std::ranges::sort(face, {}, [&](Vec2 corner) { return std::atan2(corner.y - middle.y, corner.x - middle.x); });
+    // The face is a parallelogram on the screen: a point lies on it when it is on the same side of all four edges.
+    const auto covered = [&](Vec2 point) {
+        int sides = 0;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const Vec2 edge = face[(i + 1) % 4] - face[i], towards = point - face[i];
+            sides += edge.x * towards.y - edge.y * towards.x > 0 ? 1 : -1;
+        }
+        return std::abs(sides) == 4;
+    };
+    const Vec3 house = At(there).Object().Position();
+    int hidden = 0, seen = 0;
+    for (const float x : {-0.4f, 0.f, 0.4f})
+        for (const float z : {-0.4f, 0.f, 0.4f})
+            for (const float y : {0.2f, 0.45f, 0.7f}) ++(covered(onScreen(house + Vec3{x, y, z})) ? hidden : seen);
+    EXPECT_LT(hidden, seen) << hidden << " of " << hidden + seen;
 }
 
 TEST_F(Construction, SelectingAgainForgetsTheNeighboursThatLostTheirConnectButton) {

@@ -1,10 +1,18 @@
 #include "engine/render/Camera.h"
+#include "engine/canvas/EventSystem.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Scene.h"
 #include "entities/EntityManager.h"
+#include "entities/construction/CableConnector.h"
+#include "level/LevelManager.h"
+#include "level/save/SaveDataManager.h"
+#include "messages/EntityMessages.h"
 #include "messages/InputMessages.h"
+#include "play/script/LevelPlay.h"
 #include "play/script/Script.h"
 #include "presentation/camera/CameraBounds.h"
 #include "presentation/camera/ZoomManager.h"
+#include "simulation/Grid.h"
 #include "support/TestLevel.h"
 #include "ui/camera/TouchCamera.h"
 #include "ui/input/InputModes.h"
@@ -142,6 +150,50 @@ TEST_F(BoardCamera, EveryEntityIsInReachOnAScreenOfAnyShape) {
         for (const auto* entity : game.Modules().entities->Placed())
             EXPECT_NO_THROW(game.PointOfCell(entity->Data().Coord())) << size.x;
     }
+}
+
+// What the interface covers of the buttons around a selected plant, in every level's opening view.
+std::vector<std::string> CoveredButtons(Play::PlaySession& game, const std::string& level) {
+    std::vector<std::string> covered;
+    game.Load(level);
+    Play::StartLevel(game);
+    game.Wait(1);
+    std::vector<IGameEntityBehaviour*> plants;
+    for (IGameEntityBehaviour* entity : game.Modules().entities->Placed())
+        if (entity->Data().BaseType() == EntityType::PRODUCER) plants.push_back(entity);
+    const Grid& grid = *game.Modules().level->GetGrid();
+    const Camera& camera = game.Modules().touchCamera->Cam();
+    for (IGameEntityBehaviour* plant : plants) {
+        Messenger::Dispatch(CSelectEntity{.entity = plant});
+        game.Frames(2);
+        for (const auto* button : Scenes::FindComponents<Helpers::CableConnector>()) {
+            const Vec3 middle = grid.ConvertRealCoordToWorldSpace(button->coord);
+            for (const Vec3& corner : {Vec3{-0.4f, 0, -0.4f}, {0.4f, 0, -0.4f}, {-0.4f, 0, 0.4f}, {0.4f, 0, 0.4f}}) {
+                const SceneObject* hit = EventSystem::HitAt(camera.WorldToScreenPoint(middle + corner)).object;
+                if (hit && hit->layer == uiLayer && !hit->Path().starts_with("UI/ScreenSpace/TutorialPanel")) {
+                    covered.push_back(fmt::format("{} {}x{}: {} under {}", level, Screen::Width(), Screen::Height(),
+                                                  button->coord.ToString(), hit->Path()));
+                    break;
+                }
+            }
+        }
+    }
+    return covered;
+}
+
+TEST(OpeningViews, NoButtonAroundAPlantIsUnderTheInterface) {
+    Play::PlaySession game;
+    game.Start();
+    std::vector<std::string> levels;
+    for (const auto& level : game.Modules().saveData->LevelList()) levels.push_back(level->fileName);
+    ASSERT_EQ(levels.size(), 40u);
+    std::vector<std::string> covered;
+    for (const glm::ivec2& size : {glm::ivec2{1280, 720}, {1024, 768}}) {
+        game.Host().screenSize = size;
+        for (const std::string& level : levels)
+            std::ranges::copy(CoveredButtons(game, level), std::back_inserter(covered));
+    }
+    EXPECT_THAT(covered, testing::IsEmpty());
 }
 
 }  // namespace

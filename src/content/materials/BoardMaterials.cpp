@@ -27,8 +27,8 @@ constexpr int onGround = 2800;
 constexpr int afloat = DrawOrder::front;
 
 constexpr Decal decals[] = {
-    {"CableAdd", "ButtonAdd", 192, onGround},
-    {"CableEmpty", "ButtonEmpty", 192, onGround},
+    {"CableAdd", "ButtonAdd", 192, onGround, true},
+    {"CableEmpty", "ButtonEmpty", 192, onGround, true},
     {"CableConnectGlow", "ButtonGlow", 48, afloat, true},
     {"CableConnect", "ButtonConnect", 192, afloat + 1, true},
     {"CableConnectDisabled", "ButtonBarred", 192, afloat + 1, true},

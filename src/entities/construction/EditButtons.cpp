@@ -18,16 +18,25 @@ constexpr float clearOfGround = 0.001f;
 struct ButtonShape {
     float height = 0;
     float scale = 1;
-    Vec3 colliderSize{0};
+    Vec3 colliderSize{0};  // In the world, around the middle of the cell.
     Vec3 colliderCenter{0};
     bool points = true;
+    float towardsOwner = 0;  // How far the face sits from the middle of its cell, as a share of the way to the owner.
 };
 
-// A connect button floats above its entity's own collider, so that it is the button that takes the tap.
+// A connect button floats above its entity's own collider, so that it is the button that takes the tap. Its face is
+// small and sits at the edge towards the selected entity, so that the player still sees what it links to.
 // The glow takes none.
+constexpr float connectFace = 0.7f;
+constexpr float connectEdge = 0.3f;
 constexpr ButtonShape addShape{.colliderSize{1, 0.02f, 1}};
-constexpr ButtonShape connectShape{.height = 0.25f, .colliderSize{1.1f, 0.25f, 1.1f}, .colliderCenter{0, -0.1f, 0}};
-constexpr ButtonShape glowShape{.height = 0.15f, .scale = 1.5f, .points = false};
+constexpr ButtonShape connectShape{.height = 0.25f,
+                                   .scale = connectFace,
+                                   .colliderSize{1.1f, 0.25f, 1.1f},
+                                   .colliderCenter{0, -0.1f, 0},
+                                   .towardsOwner = connectEdge};
+constexpr ButtonShape glowShape{
+    .height = 0.15f, .scale = 1.5f * connectFace, .points = false, .towardsOwner = connectEdge};
 
 const ButtonShape& ShapeOf(GenericStatus mode) {
     return mode == GenericStatus::CONNECT ? connectShape : mode == GenericStatus::CUSTOM ? glowShape : addShape;
@@ -55,8 +64,10 @@ void EditButtons::ShowCableConnectButton(Point coord, GenericStatus mode, std::s
                                          ICircuitEntityBehaviour& owner, const Grid& grid) {
     const ButtonShape& shape = ShapeOf(mode);
     SceneObject& button = *pool.Spawn();
+    const Vec3 middle = grid.ConvertRealCoordToWorldSpace(coord);
+    const Vec3 towardsOwner = (grid.ConvertRealCoordToWorldSpace(owner.Data().Coord()) - middle) * shape.towardsOwner;
     button.SetEulerAngles({0, shape.points ? Direction::Yaw(Direction::Of(coord - owner.Data().Coord())) : 0, 0});
-    button.SetPosition(grid.ConvertRealCoordToWorldSpace(coord) + axisUp * (shape.height + clearOfGround));
+    button.SetPosition(middle + towardsOwner + axisUp * (shape.height + clearOfGround));
     button.SetLocalScale(Vec3{shape.scale});
     button.GetComponent<MeshRenderer>()->sharedMaterial = ResourceManager::LoadMaterial(face);
 
@@ -66,8 +77,9 @@ void EditButtons::ShowCableConnectButton(Point coord, GenericStatus mode, std::s
     connector.entity = owner;
 
     auto& collider = *button.GetComponent<BoxCollider>();
-    collider.size = shape.colliderSize;
-    collider.center = shape.colliderCenter;
+    collider.size = shape.colliderSize / shape.scale;
+    collider.center =
+        button.InverseTransformPoint(middle + axisUp * (shape.height + clearOfGround) + shape.colliderCenter);
 }
 
 }  // namespace Corvane::Managers

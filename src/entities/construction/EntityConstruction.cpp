@@ -4,6 +4,7 @@
 #include "entities/EntityManager.h"
 #include "entities/behaviours/CableBehaviour.h"
 #include "entities/construction/BuildRules.h"
+#include "entities/construction/IconsOverCells.h"
 #include "level/Currency.h"
 #include "level/Level.h"
 #include "level/LevelManager.h"
@@ -25,8 +26,6 @@ struct BuildState {
 // A tower's yaw for each mask of linked sides (up 1, right 2, down 4, left 8): along a line, across a corner.
 constexpr std::array<float, 16> meshRotationIndex = {0, 180, 270, -45, 0, 0, 45, 0, 90, 45, 90, 0, -45, 0, 0, 0};
 
-// The cells whose icons, seen from the camera, float in front of the selected entity and its buttons.
-constexpr Point cellsInFront[] = {{1, 0}, {0, -1}, {1, -1}, {2, -1}, {1, -2}};
 constexpr float fadedIconAlpha = 0.3f;
 
 CurrencyType StockKindOf(EntityType type) {
@@ -126,7 +125,7 @@ void EntityConstruction::SelectEntity(ICircuitEntityBehaviour& selected) {
     HideButtons();
     surrounded = &selected;
     RestoreIcons();
-    FadeIconsAround(selected);
+    FadeIconsInFrontOf(selected.Data().Coord(), &selected);
     const Grid* grid = GetGrid();
     if (!grid || IsBroken(selected) || !BuildRules::HasFreeLink(selected)) return;
     for (int side = 0; side < Direction::count; ++side) {
@@ -141,11 +140,12 @@ void EntityConstruction::SelectEntity(ICircuitEntityBehaviour& selected) {
     }
 }
 
-void EntityConstruction::FadeIconsAround(const IGameEntityBehaviour& selected) const {
-    for (const Point offset : cellsInFront) {
-        if (auto* inFront = modules->entities->GetEntityAt(selected.Data().Coord() + offset)) {
-            Messenger::Dispatch(CSetNotificationIconAlpha{.entity = inFront, .alpha = fadedIconAlpha});
-        }
+void EntityConstruction::FadeIconsInFrontOf(Point cell, const IGameEntityBehaviour* keep) const {
+    const Grid* grid = GetGrid();
+    if (!grid) return;
+    for (IGameEntityBehaviour* entity : modules->entities->Placed()) {
+        if (entity != keep && IconFloatsOver(*entity, cell, *grid))
+            Messenger::Dispatch(CSetNotificationIconAlpha{.entity = entity, .alpha = fadedIconAlpha});
     }
 }
 
@@ -153,6 +153,7 @@ void EntityConstruction::OfferAdd(ICircuitEntityBehaviour& selected, Point cell)
     const bool possible = BuildRules::ValidBuildTypes(selected.Data().Type(), EntitySize()) && CanAfford();
     editButtons.ShowCableConnectButton(cell, GenericStatus::ADD, possible ? "CableAdd" : "CableEmpty", selected,
                                        *GetGrid());
+    FadeIconsInFrontOf(cell);
 }
 
 void EntityConstruction::OfferConnect(ICircuitEntityBehaviour& selected, ICircuitEntityBehaviour& neighbour) {

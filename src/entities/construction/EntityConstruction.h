@@ -49,7 +49,8 @@ private:
     void OnAddEntity(const CAddEntity& msg);
     void OnSetupComplete(const NSetupComplete& msg);
 
-    void FadeIconsAround(const IGameEntityBehaviour& selected) const;
+    // Lets the finger and the eye through the icons that float over a cell, but for that one entity's.
+    void FadeIconsInFrontOf(Point cell, const IGameEntityBehaviour* keep = nullptr) const;
     void OfferAdd(ICircuitEntityBehaviour& selected, Point cell);
     void OfferConnect(ICircuitEntityBehaviour& selected, ICircuitEntityBehaviour& neighbour);
     void HideButtons();

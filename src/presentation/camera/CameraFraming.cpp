@@ -8,6 +8,7 @@
 #include "messages/GameFlags.h"
 #include "messages/ModuleRefs.h"
 #include "presentation/camera/CameraBounds.h"
+#include "simulation/Direction.h"
 #include "simulation/Grid.h"
 #include "ui/camera/TouchCamera.h"
 
@@ -40,9 +41,15 @@ void CameraFraming::OnLevelLoaded(const NLevelLoaded& msg) {
     landmarks.clear();
     for (const IGameEntityBehaviour* entity : modules->entities->Placed()) {
         if (entity->Data().BaseType() == EntityType::DECOR) continue;
+        const Point coord = entity->Data().Coord();
         for (Point tile : entity->Data().Tiles()) {
-            landmarks.push_back(place(entity->Data().Coord() + tile));
+            landmarks.push_back(place(coord + tile));
             landmarks.push_back(landmarks.back() + entityTop);
+        }
+        // The free cells beside it, where the buttons to build on appear once it is selected.
+        for (int side = 0; side < Direction::count; ++side) {
+            const Point beside = coord + Direction::Step(side);
+            if (grid.PointWithinGrid(beside) && grid.CoordIsFree(beside)) landmarks.push_back(place(beside));
         }
     }
     // A board that is still to be filled shows its middle half.
