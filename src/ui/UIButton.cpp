@@ -7,7 +7,8 @@
 namespace Corvane {
 
 void UIButton::OnPointerClick(PointerEventData& pointerData) {
-    if (!Interactable()) return;
+    // It is a button of the interface, which the right and middle mouse buttons do not press.
+    if (!pointerData.IsPrimary() || !Interactable()) return;
     if (const Envelope send = CreateMessage(pointerData)) send();
     Messenger::Dispatch(NGUIButtonClick{});
     pointerData.Use();

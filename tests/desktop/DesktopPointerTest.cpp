@@ -1,8 +1,13 @@
 #include "engine/host/desktop/DesktopInput.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/platform/Deployment.h"
 #include "engine/render/Camera.h"
+#include "framework/PlexaTime.h"
+#include "online/social/SocialButtons.h"
 #include "support/TouchScreen.h"
+#include "ui/UIButton.h"
 #include "ui/input/WorldRaycaster.h"
+#include "ui/widgets/SceneWidgets.h"
 
 #include <SDL_events.h>
 #include <gmock/gmock.h>
@@ -29,6 +34,14 @@ struct Witness : Component,
     std::string heard;
 };
 
+// A message button such as the one that accepts the terms.
+struct MessageButton : UIButton {
+    Envelope CreateMessage(const PointerEventData& /*pointerData*/) override {
+        return [this] { ++sent; };
+    }
+    int sent = 0;
+};
+
 // The real mouse of a window on a display with two pixels to each of its units, over a board with one box in the
 // middle.
 struct DesktopPointerTest : testing::Test, TouchScreen {
@@ -50,6 +63,15 @@ struct DesktopPointerTest : testing::Test, TouchScreen {
             Frame({{.button = {.type = type, .button = button, .x = int(place.x), .y = int(place.y)}}});
         }
     }
+
+    // Down and up, with ten moves of the mouse between them.
+    void Drag(Uint8 button, Vec2 from, Vec2 to) {
+        Frame({{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = button, .x = int(from.x), .y = int(from.y)}}});
+        for (int step = 1; step <= 10; ++step) MoveTo(Lerp(from, to, float(step) / 10));
+        Frame({{.button = {.type = SDL_MOUSEBUTTONUP, .button = button, .x = int(to.x), .y = int(to.y)}}});
+    }
+    // The place in the window that the mouse reports for a pixel of the screen.
+    static Vec2 InWindow(Vec2 pixel) { return {pixel.x / 2, (720 - pixel.y) / 2}; }
 
     static constexpr Vec2 onTheBox{320, 180};
     static constexpr Vec2 aside{40, 40};
@@ -94,6 +116,90 @@ TEST_F(DesktopPointerTest, ThePointerEntersAndLeavesWhileNoButtonIsDown) {
     Frame({{.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_RIGHT, .x = 320, .y = 180}}});
     EXPECT_EQ(box.Take(), "enter ");
     EXPECT_EQ(router.Take(), "down-2 up-2 ");
+}
+
+// As on any desktop, the right and middle buttons neither press, drag nor click a control, nor do they select a text
+// field; the board and the input router still hear every button (above).
+TEST_F(DesktopPointerTest, OnlyTheLeftButtonWorksTheControlsOfTheInterface) {
+    using Content::Ui;
+    Deployment::Set("siblingStoreLink", "https://example.org/other-app");
+    const auto centered = [&](const Ui& element) {
+        element.Centered();
+        run.Frames();
+        return InWindow(Middle(element));
+    };
+    const std::map<std::string, std::function<bool(const Ui& panel, Uint8 button)>> controls{
+        {"button",
+         [&](const Ui& panel, Uint8 button) {
+             int clicks = 0;
+             const Ui control = panel.PrimaryButton("Button", "Go").OnClick([&] { ++clicks; });
+             Click(button, centered(control));
+             return clicks == 1;
+         }},
+        {"message button",
+         [&](const Ui& panel, Uint8 button) {
+             const Ui control = panel.PrimaryButton("Accept", "Accept");
+             const auto& accept = control.Add<MessageButton>();
+             Click(button, centered(control));
+             return accept.sent == 1;
+         }},
+        {"pressed look",
+         [&](const Ui& panel, Uint8 button) {
+             const Ui control = panel.PrimaryButton("Button", "Go");
+             const Vec2 place = centered(control);
+             Frame({{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = button, .x = int(place.x), .y = int(place.y)}}});
+             const bool pressed = control.Get<Button>().Pressure() > 0;
+             Frame({{.button = {.type = SDL_MOUSEBUTTONUP, .button = button, .x = int(place.x), .y = int(place.y)}}});
+             return pressed;
+         }},
+        {"pause button",
+         [&](const Ui& panel, Uint8 button) {
+             PlexaTime::Start();
+             Click(button, centered(panel.PrimaryButton("Pause", "Pause").With<PauseGame>()));
+             return PlexaTime::paused();
+         }},
+        {"banner",
+         [&](const Ui& panel, Uint8 button) {
+             run.host.openedUrls.clear();
+             Click(button, centered(panel.Box("Banner", Color::White()).Size(100, 100).With<zubBanner>()));
+             return run.host.openedUrls.size() == 1;
+         }},
+        {"slider",
+         [&](const Ui& panel, Uint8 button) {
+             int changes = 0;
+             const Ui control = panel.Slider("Slider", 0, 100).Width(400);
+             control.Get<Slider>().onValueChanged.Add([&](float /*value*/) { ++changes; });
+             const Vec2 middle = centered(control);
+             Drag(button, middle + Vec2{50, 0}, middle + Vec2{80, 0});
+             return changes > 0;
+         }},
+        {"list",
+         [&](const Ui& panel, Uint8 button) {
+             const Ui list = panel.ScrollList("List", Vertical, 0).Size(200, 200);
+             const Ui content = list["Viewport/Content"];
+             for (int row = 0; row < 30; ++row) content.PrimaryButton("Row", "Row");
+             const Vec2 middle = centered(list);
+             Drag(button, middle, middle - Vec2{0, 50});
+             return content.GetRect().AnchoredPosition().y != 0;
+         }},
+        {"text field",
+         [&](const Ui& panel, Uint8 button) {
+             const Ui field = panel.TextInput("Field").Width(200);
+             Click(button, centered(field));
+             return field.Get<TextField>().IsFocused();
+         }},
+    };
+    for (const auto& [name, answers] : controls) {
+        const std::pair<Uint8, bool> presses[] = {
+            {SDL_BUTTON_RIGHT, false}, {SDL_BUTTON_MIDDLE, false}, {SDL_BUTTON_LEFT, true}};
+        for (const auto& [button, answered] : presses) {
+            const Ui panel = Ui::Screen(screen.Object(), name);
+            run.Frames();
+            EXPECT_EQ(answers(panel, button), answered) << name << " and button " << int(button);
+            panel.Object().Destroy();
+            run.Frames();
+        }
+    }
 }
 
 }  // namespace

@@ -8,7 +8,9 @@ namespace Engine {
 // Raises `onClick` when a finger goes down and up on a graphic on or under its object.
 class Button : public Control, public PointerClickHandler, public SubmitHandler {
 public:
-    void OnPointerClick(PointerEventData& /*data*/) override { Click(); }
+    void OnPointerClick(PointerEventData& data) override {
+        if (data.IsPrimary()) Click();
+    }
     void OnSubmit(EventData& /*data*/) override {
         if (IsInReach()) Click();
     }

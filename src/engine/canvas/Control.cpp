@@ -27,14 +27,14 @@ float Control::Pressure() const {
     return pressed ? 1 : Clamp01(1 - (Time::Now() - releaseTime) / releaseSeconds);
 }
 
-void Control::OnPointerDown(PointerEventData& /*data*/) {
-    if (!IsUsable()) return;
+void Control::OnPointerDown(PointerEventData& data) {
+    if (!data.IsPrimary() || !IsUsable()) return;
     pressed = true;
     EventSystem::SetSelected(&Object());
 }
 
-void Control::OnPointerUp(PointerEventData& /*data*/) {
-    if (std::exchange(pressed, false)) releaseTime = Time::Now();
+void Control::OnPointerUp(PointerEventData& data) {
+    if (data.IsPrimary() && std::exchange(pressed, false)) releaseTime = Time::Now();
 }
 
 void Control::OnEnable() {

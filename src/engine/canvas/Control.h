@@ -5,8 +5,9 @@
 
 namespace Engine {
 
-// Base of the widgets that answer a finger. While pressed it is painted smaller and darker, children included, and
-// while it cannot be used, fainter. Its pose and colours stay untouched, so tweens on them are not disturbed.
+// Base of the widgets that answer a finger or the left mouse button; the other buttons pass them by. While pressed it
+// is painted smaller and darker, children included, and while it cannot be used, fainter. Its pose and colours stay
+// untouched, so tweens on them are not disturbed.
 class Control : public CanvasComponent, public PointerDownHandler, public PointerUpHandler, public SelectHandler {
 public:
     bool Interactable() const { return interactable; }

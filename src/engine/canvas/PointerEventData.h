@@ -33,9 +33,16 @@ struct MoveEventData : EventData {
     Vec2 direction;
 };
 
+// Which mouse button a pointer is. A finger counts as the left one.
+enum class PointerButton { Left, Right, Middle };
+
 // One pointer from its press to its release. Positions are screen pixels.
 struct PointerEventData : EventData {
+    // The controls of the interface answer the left button and fingers only.
+    bool IsPrimary() const { return button == PointerButton::Left; }
+
     int pointerId = 0;
+    PointerButton button = PointerButton::Left;
     Vec2 position;
     Vec2 delta;
     Vec2 pressPosition;

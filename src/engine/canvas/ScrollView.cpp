@@ -36,6 +36,7 @@ void ScrollView::SetNormalizedPosition(Axis axis, float position) {
 }
 
 void ScrollView::OnBeginDrag(PointerEventData& data) {
+    if (!data.IsPrimary()) return;
     const auto point = content->Parent()->ScreenToLocal(data.pressPosition, data.pressHit.camera);
     dragging = point.has_value();
     finger = data.pointerId;

@@ -21,7 +21,9 @@ public:
     void StopMovement() { velocity = {}; }
     bool IsDragging() const { return dragging; }
 
-    void OnPotentialDrag(PointerEventData& /*data*/) override { StopMovement(); }
+    void OnPotentialDrag(PointerEventData& data) override {
+        if (data.IsPrimary()) StopMovement();
+    }
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override { dragging = dragging && data.pointerId != finger; }

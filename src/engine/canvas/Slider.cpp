@@ -15,7 +15,7 @@ void Slider::OnPointerDown(PointerEventData& data) {
 }
 
 void Slider::OnDrag(PointerEventData& data) {
-    if (!IsUsable()) return;
+    if (!data.IsPrimary() || !IsUsable()) return;
     const RectTransform& track = handle ? *handle->Parent() : GetRect();
     if (const auto point = track.ScreenToLocal(data.position, data.pressHit.camera)) {
         SetValue(Lerp(minValue, maxValue, InverseLerp(track.LocalRect().min.x, track.LocalRect().max.x, point->x)));

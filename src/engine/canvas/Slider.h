@@ -13,7 +13,9 @@ public:
     void SetValue(float newValue);
 
     void OnPointerDown(PointerEventData& data) override;
-    void OnPotentialDrag(PointerEventData& data) override { data.useDragThreshold = false; }
+    void OnPotentialDrag(PointerEventData& data) override {
+        if (data.IsPrimary()) data.useDragThreshold = false;
+    }
     void OnDrag(PointerEventData& data) override;
 
     float minValue = 0;

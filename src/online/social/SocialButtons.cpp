@@ -14,8 +14,8 @@ std::string zubBanner::Link() {
     return Deployment::GetString("siblingStoreLink");
 }
 
-void zubBanner::OnPointerClick(PointerEventData& /*data*/) {
-    Application::Get().OpenUrl(Link());
+void zubBanner::OnPointerClick(PointerEventData& data) {
+    if (data.IsPrimary()) Application::Get().OpenUrl(Link());
 }
 
 void adButton::OnClick() {

@@ -9,6 +9,12 @@ namespace {
 
 constexpr double repeatedClickSeconds = 0.3;
 
+PointerButton ButtonOf(int pointerId) {
+    if (pointerId == mouseRightId) return PointerButton::Right;
+    if (pointerId == mouseMiddleId) return PointerButton::Middle;
+    return PointerButton::Left;
+}
+
 }  // namespace
 
 void PointerModuleBase::Deactivate() {
@@ -24,6 +30,7 @@ PointerEventData& PointerModuleBase::Track(int pointerId, Vec2 position) {
     PointerEventData& pointer = entry->second;
     pointer.used = false;
     pointer.pointerId = pointerId;
+    pointer.button = ButtonOf(pointerId);
     pointer.delta = isNew ? Vec2{} : position - pointer.position;
     pointer.position = position;
     pointer.currentHit = EventSystem::HitAt(position);

@@ -53,8 +53,8 @@ void AudioSwitchBtn::OnClick() {
     SetVolume(!IsMuted());
 }
 
-void PauseGame::OnPointerClick(PointerEventData& /*data*/) {
-    pause ? PlexaTime::Pause() : PlexaTime::Start();
+void PauseGame::OnPointerClick(PointerEventData& data) {
+    if (data.IsPrimary()) pause ? PlexaTime::Pause() : PlexaTime::Start();
 }
 
 }  // namespace Corvane

@@ -49,7 +49,7 @@ private:
     void OnClick() override;
 };
 
-// Stops or starts the game clock when its object is clicked.
+// Stops or starts the game clock when its object is clicked, as a button of the interface is.
 class PauseGame : public Component, public PointerClickHandler {
 public:
     void OnPointerClick(PointerEventData& data) override;
