@@ -28,12 +28,28 @@ struct ScriptedAds : IAds {
     std::string played;
 };
 
+// The game's lookup, counting how often it is asked.
+struct CountedGeolocation : IGeolocation {
+    IGeolocation& SetURL(std::string address) override {
+        lookup.SetURL(std::move(address));
+        return *this;
+    }
+    void QueryGeoData(OnError onError, OnSuccess onSuccess) override {
+        ++lookups;
+        lookup.QueryGeoData(std::move(onError), std::move(onSuccess));
+    }
+
+    Geolocation& lookup = SceneObject::Create("Boot").AddComponent<Geolocation>();
+    int lookups = 0;
+};
+
 class AdPacing : public testing::Test, public Owner {
 protected:
     // The run of the game that begins now.
     void StartUp() {
         auto service = std::make_unique<ScriptedAds>();
         ads = service.get();
+        geolocation.lookups = 0;
         manager.emplace().Create(std::make_unique<PrefsWrapper>(), geolocation, std::move(service));
         for (int twice = 0; twice < 2; ++twice) manager->OnNextMessage(AdsManager::Dispatch);
         Messenger::AddListener<CPlayLevel>(this, [this](const auto&) { ++starts; });
@@ -57,7 +73,7 @@ protected:
 
     Support::LogCapture log;
     HeadlessRun run;
-    Geolocation& geolocation = SceneObject::Create("Boot").AddComponent<Geolocation>();
+    CountedGeolocation geolocation;
     std::optional<AdsManager> manager;
     ScriptedAds* ads = nullptr;
     int starts = 0;
@@ -117,6 +133,28 @@ TEST_F(AdPacing, TheCountryIsLookedUpOnceAndAFailureCountsAsNorway) {
     }
     std::istringstream lines(log.text);
     for (std::string line; std::getline(lines, line);) EXPECT_LT(line.size(), 500u) << line.substr(0, 80);
+}
+
+// Without a lookup host the device is kept from ads as after a failed lookup, but that is a setting and no fault.
+TEST_F(AdPacing, WithoutALookupHostTheDeviceStaysWithoutAdsAndNoErrorIsLogged) {
+    const LoopbackServer failing([](const auto&) { return LoopbackServer::Reply{.status = 500, .body = {}}; });
+    const std::pair<std::string, std::string> cases[] = {{"", ""}, {failing.Url(), "Failed to get IP location"}};
+    for (const auto& [host, problem] : cases) {
+        Deployment::Set("countryLookupHost", host);
+        Settings::DeleteAll();
+        log.problems.clear();
+        StartUp();
+        EXPECT_EQ(geolocation.lookups, host.empty() ? 0 : 1) << host;
+        EXPECT_EQ(Settings::GetString("CT_COUNTRY"), "NO") << host;
+        EXPECT_FALSE(Settings::HasKey("CT_AD_GROUP")) << host;
+        EXPECT_EQ(Requests(5, 130), ".....") << host;
+        if (problem.empty()) {
+            EXPECT_EQ(log.problems, "");
+        } else {
+            EXPECT_THAT(log.problems, testing::HasSubstr(problem));
+        }
+    }
+    EXPECT_EQ(failing.Requests().size(), 1u);
 }
 
 TEST(AdService, SaysOnceARunThatThePlatformHasNone) {

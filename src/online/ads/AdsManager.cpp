@@ -42,11 +42,18 @@ void AdsManager::Create(std::unique_ptr<IPrefs> settings, IGeolocation& geolocat
         self->prefs->SetString(prefCountryKey, country);
         self->OnCountryKnown(country);
     };
+    // A deployment without a lookup host has chosen to go without one: the device is treated as after a failed
+    // lookup, but nothing has gone wrong.
+    const std::string url = QueryUrl();
+    if (url.empty()) {
+        D::Log("No address for the IP location is set: the device stays without ads");
+        return store(countryCodeNO);
+    }
     const auto onError = [store] {
         store(countryCodeNO);
         D::Err("Failed to get IP location");
     };
-    geolocation.SetURL(QueryUrl()).QueryGeoData(onError, [store](const GeoData& place) {
+    geolocation.SetURL(url).QueryGeoData(onError, [store](const GeoData& place) {
         D::Log("Did get IP location: " + place.countryCode);
         store(place.countryCode);
     });
