@@ -95,7 +95,11 @@ public:
         CommunityStore::Credentials credentials = call.credentials;
         {
             const std::scoped_lock lock(backend.mutex);
-            if (authenticates) credentials = SignIn(deviceId);
+            if (authenticates) {
+                // A request over a limit changes nothing, not even by the sign-in that came along with it.
+                CheckPageAllowed(store.FindDevice(deviceId));
+                credentials = SignIn(deviceId);
+            }
             device = Required(store.FindSession(credentials, call.time), unauthorized, "The session is unknown").device;
         }
         Json reply = Page();
@@ -107,7 +111,7 @@ public:
 private:
     // A session without a device is a stranger too.
     CommunityStore::Credentials SignIn(const std::string& deviceId) {
-        const bool isNew = deviceId.empty() || !store.KnowsDevice(deviceId);
+        const bool isNew = deviceId.empty() || !store.FindDevice(deviceId);
         if (isNew && !backend.newDevices.Allows(call.address, call.time))
             throw Refusal(tooManyRequests, "Too many new players came from this address; try again in an hour");
         CommunityStore::Credentials granted = store.OpenSession(deviceId, call.time);
@@ -157,8 +161,7 @@ private:
         const CommunityStore::DeviceKey voter = Device();
         const std::string& vote = Field("vote");
         if (vote != "0" && vote != "1") throw Refusal(badRequest, "A vote is 0 or 1");
-        if (!backend.votes.Allows(call.address, call.time))
-            throw Refusal(tooManyRequests, "Too many votes came from this address; try again in an hour");
+        CheckVoteAllowed();
         if (!store.Vote(voter, Field("levelID"), vote == "1")) throw Refusal(notFound, noSuchLevel);
         backend.votes.Take(call.address, call.time);
         return Json::object();
@@ -187,8 +190,19 @@ private:
         return Command("levelLink", backend.publicUrl + hash);
     }
 
-    void CheckUploadAllowed(CommunityStore::DeviceKey owner) {
-        if (!backend.deviceUploads.Allows(std::to_string(owner), call.time))
+    // A device that the server does not know yet has uploaded nothing.
+    void CheckPageAllowed(std::optional<CommunityStore::DeviceKey> owner) {
+        if (call.page == "vote") CheckVoteAllowed();
+        if (call.page == "AddLevelData") CheckUploadAllowed(owner);
+    }
+
+    void CheckVoteAllowed() {
+        if (!backend.votes.Allows(call.address, call.time))
+            throw Refusal(tooManyRequests, "Too many votes came from this address; try again in an hour");
+    }
+
+    void CheckUploadAllowed(std::optional<CommunityStore::DeviceKey> owner) {
+        if (owner && !backend.deviceUploads.Allows(std::to_string(*owner), call.time))
             throw Refusal(tooManyRequests, "This player has uploaded enough levels for today");
         if (!backend.addressUploads.Allows(call.address, call.time))
             throw Refusal(tooManyRequests, "Enough levels came from this address today");

@@ -64,8 +64,8 @@ CommunityStore::Credentials CommunityStore::OpenSession(std::string_view deviceI
     return granted;
 }
 
-bool CommunityStore::KnowsDevice(std::string_view deviceId) {
-    return database.Query("SELECT 1 FROM devices WHERE digest = ?", Blob{Digest(deviceId)}).Next();
+std::optional<CommunityStore::DeviceKey> CommunityStore::FindDevice(std::string_view deviceId) {
+    return FirstNumber(database.Query("SELECT id FROM devices WHERE digest = ?", Blob{Digest(deviceId)}));
 }
 
 void CommunityStore::DropExpiredSessions(std::int64_t now) {
@@ -73,9 +73,8 @@ void CommunityStore::DropExpiredSessions(std::int64_t now) {
 }
 
 CommunityStore::DeviceKey CommunityStore::KeyOfDevice(std::string_view deviceId) {
-    const std::string digest = Digest(deviceId);
-    database.Execute("INSERT OR IGNORE INTO devices (digest) VALUES (?)", Blob{digest});
-    return FirstNumber(database.Query("SELECT id FROM devices WHERE digest = ?", Blob{digest})).value();
+    database.Execute("INSERT OR IGNORE INTO devices (digest) VALUES (?)", Blob{Digest(deviceId)});
+    return FindDevice(deviceId).value();
 }
 
 std::optional<CommunityStore::Session> CommunityStore::FindSession(const Credentials& credentials, std::int64_t now) {

@@ -42,7 +42,8 @@ public:
     // With an empty device id the session may only look.
     Credentials OpenSession(std::string_view deviceId, std::int64_t now);
     std::optional<Session> FindSession(const Credentials& credentials, std::int64_t now);
-    bool KnowsDevice(std::string_view deviceId);
+    // None for a device that has never signed in.
+    std::optional<DeviceKey> FindDevice(std::string_view deviceId);
     void DropExpiredSessions(std::int64_t now);
 
     // Returns the level's hash. A text that is there already stays as it is, and its first author's.

@@ -26,6 +26,15 @@ struct LimitTest : BackendTest {
         EXPECT_THAT(reply->message, HasSubstr(" "));
         EXPECT_EQ(Stored(), before);
     }
+
+    // The request with a sign-in along with it, as the game sends a request again after a failure.
+    Reply SignedInWith(const std::string& device, std::string page, Fields fields) {
+        fields.insert({{"auth", "true"}, {"did", DeviceData(device)}});
+        return Post({}, std::move(page), std::move(fields));
+    }
+    Reply SignedInUpload(const std::string& device, int number) {
+        return SignedInWith(device, "AddLevelData", {{"data", SampleLevel(number)}, {"preview", SampleJpg()}});
+    }
 };
 
 TEST_F(LimitTest, NewDevicesFromOneAddressWaitAnHourWhileKnownOnesSignIn) {
@@ -48,8 +57,10 @@ TEST_F(LimitTest, UploadsWaitADayPerDeviceAndPerAddress) {
     Upload(ada, 1);
     Upload(ada, 2);
     ExpectRefused([&] { return Send(ada, 3); });
+    ExpectRefused([&] { return SignedInUpload("did-ada", 3); });
     Upload(bo, 3);
     ExpectRefused([&] { return Send(bo, 4); });
+    ExpectRefused([&] { return SignedInUpload("did-cy", 4); });
     address = "203.0.113.5";
     ExpectRefused([&] { return Send(ada, 3); });
     Upload(bo, 4);
@@ -65,6 +76,7 @@ TEST_F(LimitTest, VotesFromOneAddressWaitAnHour) {
     Vote(ada, hash, "1");
     Vote(bo, hash, "0");
     ExpectRefused([&] { return CastVote(bo, hash, "1"); });
+    ExpectRefused([&] { return SignedInWith("did-bo", "vote", {{"levelID", hash}, {"vote", "1"}}); });
     const Credentials cy = LogIn("did-cy");
     ExpectRefused([&] { return CastVote(cy, hash, "1"); });
     address = "203.0.113.5";
