@@ -119,6 +119,7 @@ TEST_F(AdPacing, TheCountryIsLookedUpOnceAndAFailureCountsAsNorway) {
         {{.status = 500, .body = R"({"countryCode": "SE"})"}, "NO"},
         {{.body = R"({"countryCode": "SE", "junk": ")" + std::string(1 << 20, 'j') + "\"}"}, "SE"},
         {{.body = "<" + std::string(1 << 20, '\xC3') + ">"}, "NO"},
+        {{.body = "<html>\nerror: Corvane.Fake : a line of the answer's own\r\n"}, "NO"},
     };
     for (const auto& [reply, country] : cases) {
         const LoopbackServer server([answer = reply](const auto&) { return answer; });
@@ -132,7 +133,10 @@ TEST_F(AdPacing, TheCountryIsLookedUpOnceAndAFailureCountsAsNorway) {
         EXPECT_EQ(server.Requests()[0].path, "/ip.php");
     }
     std::istringstream lines(log.text);
-    for (std::string line; std::getline(lines, line);) EXPECT_LT(line.size(), 500u) << line.substr(0, 80);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_LT(line.size(), 500u) << line.substr(0, 80);
+        EXPECT_FALSE(line.starts_with("error: Corvane.Fake")) << line;
+    }
 }
 
 // Without a lookup host the device is kept from ads as after a failed lookup, but that is a setting and no fault.

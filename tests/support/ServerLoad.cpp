@@ -26,6 +26,7 @@ struct Crowd {
     int port = 0;
     std::string jpg = Corvane::Testing::SampleJpg();
     std::atomic<bool> killing = false;
+    std::atomic<std::int64_t> answered = 0;  // Requests of the crowd's play that had an answer.
     std::mutex mutex;
     std::vector<std::string> hashes;  // Uploaded and answered, to download and vote on.
     std::vector<std::string> refused;
@@ -139,6 +140,7 @@ private:
             return std::nullopt;
         }
         milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        ++crowd.answered;
         if (result->status != 200) {
             crowd.Note(crowd.refused, fmt::format("{}: {} {}", page, result->status, result->body.substr(0, 200)));
             return std::nullopt;
@@ -164,7 +166,8 @@ void Together(std::vector<std::unique_ptr<Player>>& players, void (Player::*role
 
 }  // namespace
 
-LoadFigures RunLoad(const std::string& dataFolder, int players, std::chrono::milliseconds duration) {
+LoadFigures RunLoad(const std::string& dataFolder, int players, std::chrono::milliseconds duration,
+                    std::int64_t leastRequests) {
     Crowd crowd;
     std::optional<ServerProcess> server(std::in_place, dataFolder, raisedLimits);
     crowd.Connect(server->Url());
@@ -175,10 +178,16 @@ LoadFigures RunLoad(const std::string& dataFolder, int players, std::chrono::mil
         crowdOf.back()->Start();
         crowdOf.back()->milliseconds.clear();
     }
+    crowd.answered = 0;
     const Clock::time_point start = Clock::now();
     Clock::time_point killed;
     std::jthread killer([&] {
         std::this_thread::sleep_until(start + duration);
+        // A slow machine plays on for longer, rather than proving nothing by asking little; a server that stopped
+        // answering is not waited for.
+        const Clock::time_point giveUp = Clock::now() + std::chrono::minutes(1);
+        while (crowd.answered < leastRequests && Clock::now() < giveUp)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         crowd.killing = true;
         killed = Clock::now();
         server.reset();

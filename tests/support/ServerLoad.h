@@ -18,8 +18,10 @@ struct LoadFigures {
 };
 
 // That many players at once list, download, vote and upload on a tovara-server in `dataFolder`, with its limits raised,
-// until it is killed with SIGKILL while they are still asking. It is started again, and every upload that was answered
+// until it is killed with SIGKILL while they are still asking: once `duration` has passed and at least `leastRequests`
+// have been answered. It is started again, and every upload that was answered
 // 200 is looked for: downloaded, its picture fetched, and its player's newest one found in its list.
-LoadFigures RunLoad(const std::string& dataFolder, int players, std::chrono::milliseconds duration);
+LoadFigures RunLoad(const std::string& dataFolder, int players, std::chrono::milliseconds duration,
+                    std::int64_t leastRequests = 0);
 
 }  // namespace Support

@@ -4,17 +4,25 @@
 #include "framework/D.h"
 #include "framework/json/JsonValue.h"
 
+#include <algorithm>
+
 namespace Corvane {
 namespace {
 
-// The answer comes from a host we do not control, and only its start is of use in the log.
+// The answer comes from a host we do not control, and only its start is of use in the log. It stays on its one line,
+// so that it cannot pass itself off as lines of ours.
 constexpr std::size_t longestLoggedAnswer = 300;
 
 std::string Excerpt(std::string_view answer) {
-    if (answer.size() <= longestLoggedAnswer) return std::string(answer);
-    std::size_t end = longestLoggedAnswer;
-    while (end > 0 && (static_cast<unsigned char>(answer[end]) & 0xC0) == 0x80) --end;  // Not inside a letter.
-    return std::string(answer.substr(0, end)) + "… (" + std::to_string(answer.size()) + " bytes)";
+    std::size_t end = answer.size();
+    if (end > longestLoggedAnswer) {
+        end = longestLoggedAnswer;
+        while (end > 0 && (static_cast<unsigned char>(answer[end]) & 0xC0) == 0x80) --end;  // Not inside a letter.
+    }
+    std::string excerpt(answer.substr(0, end));
+    std::ranges::replace_if(
+        excerpt, [](unsigned char byte) { return byte < ' ' || byte == 0x7F; }, ' ');
+    return end < answer.size() ? excerpt + "… (" + std::to_string(answer.size()) + " bytes)" : excerpt;
 }
 
 }  // namespace
