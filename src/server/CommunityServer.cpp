@@ -57,25 +57,6 @@ private:
     std::size_t received = 0;
 };
 
-// The library listens with a queue of five connections, which a crowd of players overflows at once: those that do not
-// fit try again a second later, or fail. It keeps its socket to itself, so it is found among ours by its port.
-void LengthenQueue(int port) {
-    constexpr int mostSockets = 4096;
-    for (int socket = 0; socket < mostSockets; ++socket) {
-        int listens = 0;
-        socklen_t size = sizeof(listens);
-        sockaddr_storage address{};
-        socklen_t length = sizeof(address);
-        if (getsockopt(socket, SOL_SOCKET, SO_ACCEPTCONN, &listens, &size) != 0 || listens == 0 ||
-            getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            continue;
-        const auto* four = reinterpret_cast<const sockaddr_in*>(&address);
-        const auto* six = reinterpret_cast<const sockaddr_in6*>(&address);
-        const int bound = ntohs(address.ss_family == AF_INET6 ? six->sin6_port : four->sin_port);
-        if (bound == port) listen(socket, SOMAXCONN);
-    }
-}
-
 std::string EndpointOf(const ServerOptions& options, int port) {
     if (!options.publicUrl.empty()) return options.publicUrl + (options.publicUrl.ends_with('/') ? "" : "/");
     const bool isIpv6 = options.host.find(':') != std::string::npos;
@@ -114,16 +95,21 @@ public:
 
 private:
     int Bind(const ServerOptions& options) {
-        // By default the library would share the port with a server that has it already.
-        web.set_socket_options([](socket_t socket) {
+        // By default the library would share the port with a server that has it already. The last socket made is the
+        // one that got the address.
+        socket_t bound = -1;
+        web.set_socket_options([&bound](socket_t socket) {
             const int yes = 1;
             setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+            bound = socket;
         });
         const int port = options.port == 0                              ? web.bind_to_any_port(options.host)
                          : web.bind_to_port(options.host, options.port) ? options.port
                                                                         : -1;
         if (port < 0) throw std::runtime_error(fmt::format("Cannot listen on {} port {}", options.host, options.port));
-        LengthenQueue(port);
+        // The library listens with a queue of five connections, which a crowd of players overflows at once: those
+        // that do not fit try again a second later, or fail.
+        listen(bound, SOMAXCONN);
         return port;
     }
 
