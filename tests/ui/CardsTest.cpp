@@ -40,6 +40,28 @@ TEST(Cards, KeepClearOfTheMeterBeforeAndAfterALevelOnAScreenOfAnyShape) {
     }
 }
 
+// A play-test's card also shows the picture that goes with the upload, and is the tallest: before and during the test
+// it stays whole on the screen, and clear of the meter.
+TEST(Cards, ShowAPlayTestWholeAndClearOfTheMeter) {
+    for (const glm::ivec2& size : {glm::ivec2{1024, 768}, {1680, 720}}) {
+        SCOPED_TRACE(testing::Message() << size.x << 'x' << size.y);
+        Play::PlaySession game({.size = size});
+        game.Start();
+        Play::RunScriptText(game, "tap-ui Doors/Editor\ntap-ui ModalWindow/Card/Buttons/OK\n"
+                                  "drag-ui ToolbarContainer/Hydro 5 7\nwait 0.3\ntap-ui ContextMenu/Drop\n"
+                                  "tap-ui LevelEditor/Level/Play\nwait 1");
+        ASSERT_TRUE(Scenes::Find("PausePanel/Card/Screenshot"));
+        const auto whole = [] {
+            EXPECT_LE(ScreenRectAt("PausePanel/Card").max.y, Screen::Size().y);
+            EXPECT_GE(RoomOverTheMeter("PausePanel/Card"), 11.9f);
+        };
+        whole();
+        Play::RunScriptText(game, "play\nwait 1\nback\nwait 1");
+        ASSERT_TRUE(Scenes::Find("PausePanel/Card/Buttons/Restart"));
+        whole();
+    }
+}
+
 // The topmost thing that a finger finds on the middle of an element, which is also the last thing drawn there. An
 // element that fingers pass through is made touchable for the question.
 const SceneObject* TopmostAt(SceneObject& element) {

@@ -121,7 +121,8 @@ void BuildPausePanel(SceneObject& screenSpace) {
     const Ui heading = card.Column("Heading", 0);
     panel.levelNumber = heading.Label("LevelNumber").Bold().Tint(theme.gold);
     panel.levelName = heading.Title("LevelName");
-    panel.screenshot = card.Picture("Screenshot").Size(175, 140).Hidden();
+    // Small enough that a play-test's card, picture and all, fits between the meter and the top of the screen.
+    panel.screenshot = card.Picture("Screenshot").Size(125, 100).Hidden();
     panel.playTestPicture = [] { return CaptureImage::instance()->GetTexture(); };
     panel.levelDescription = card.Paragraph("LevelDescription");
     card.Child("Room").Height(1);

@@ -3,6 +3,8 @@
 #include "engine/canvas/Layout.h"
 #include "engine/canvas/RectTransform.h"
 
+#include <algorithm>
+
 namespace Corvane {
 
 void KeepAbove::OnLayout() {
@@ -14,7 +16,8 @@ void KeepAbove::OnLayout() {
     // Centred, the card's lower edge lies half its height below the middle of its screen.
     const float lowest = (room->Size().y - rect.Size().y) / 2;
     const Vec2 place = rect.AnchoredPosition();
-    const float lift = std::max(floor - lowest, 0.0f);
+    // Each unit of lift takes a unit from the room above the card, and it rises no further than the top.
+    const float lift = std::clamp(floor - lowest, 0.0f, std::max(lowest, 0.0f));
     if (place.y != lift) rect.SetAnchoredPosition({place.x, lift});
 }
 
