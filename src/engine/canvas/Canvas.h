@@ -59,7 +59,9 @@ public:
     float ScaleFactor() const;
     void SetScaleFactor(float factor);
 
-    float referenceHeight = 500;
+    // The height of the interface in units, on every screen that is not given its own.
+    static constexpr float defaultReferenceHeight = 500;
+    float referenceHeight = defaultReferenceHeight;
 
 private:
     std::optional<float> scaleFactor;

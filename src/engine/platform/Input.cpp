@@ -26,10 +26,6 @@ bool IsOver(const Touch& touch) {
     return !touch.IsDown();
 }
 
-bool IsMouseButton(int fingerId) {
-    return fingerId == mouseLeftId || fingerId == mouseRightId || fingerId == mouseMiddleId;
-}
-
 void BeginFrameOf(std::vector<Touch>& touches) {
     std::erase_if(touches, IsOver);
     for (Touch& touch : touches) touch = {touch.fingerId, touch.position, {}, TouchPhase::Stationary};

@@ -34,6 +34,11 @@ inline constexpr int mouseLeftId = -1;
 inline constexpr int mouseRightId = -2;
 inline constexpr int mouseMiddleId = -3;
 
+// Whether a pointer is one of those buttons rather than a finger.
+inline bool IsMouseButton(int fingerId) {
+    return fingerId == mouseLeftId || fingerId == mouseRightId || fingerId == mouseMiddleId;
+}
+
 // What the player does in this frame.
 namespace Input {
 // In the order the fingers came down. A lifted finger is still listed in the frame in which it ends.

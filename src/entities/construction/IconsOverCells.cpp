@@ -1,5 +1,6 @@
 #include "entities/construction/IconsOverCells.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/math/Shapes.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -16,7 +17,6 @@ constexpr float iconHalfWidth = 27;
 constexpr float iconHeight = 42;
 // How much of a cell must stay clear: all but its outermost rim.
 constexpr float cellShare = 0.4f;
-constexpr float interfaceHeight = 500;
 // An entity without a point to hang its icon from has it this high.
 constexpr float plainIconHeight = 0.8f;
 
@@ -29,7 +29,7 @@ bool IconFloatsOver(const IGameEntityBehaviour& entity, Point cell, const Grid& 
 
     const SceneObject* anchor = entity.NotificationAnchor();
     const Vec2 hangs = onScreen(anchor ? anchor->Position() : entity.Object().Position() + axisUp * plainIconHeight);
-    const float unit = static_cast<float>(Screen::Height()) / interfaceHeight;
+    const float unit = static_cast<float>(Screen::Height()) / CanvasScaler::defaultReferenceHeight;
     const Rect icon{hangs - Vec2{iconHalfWidth * unit, 0}, hangs + Vec2{iconHalfWidth, iconHeight} * unit};
 
     // The cell's middle, and points near its corners and edges.

@@ -7,10 +7,8 @@ namespace Corvane::InputSystem {
 namespace {
 
 bool FingerIsDown() {
-    return std::ranges::any_of(Input::Touches(), [](const Touch& touch) {
-        return touch.IsDown() && std::ranges::find(Input::MouseButtons(), touch.fingerId, &Touch::fingerId) ==
-                                     Input::MouseButtons().end();
-    });
+    return std::ranges::any_of(Input::Touches(),
+                               [](const Touch& touch) { return touch.IsDown() && !IsMouseButton(touch.fingerId); });
 }
 
 Vec2 ArrowDirection() {

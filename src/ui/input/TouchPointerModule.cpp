@@ -7,7 +7,7 @@ namespace Corvane::InputSystem {
 namespace {
 
 bool IsFinger(const Touch& touch) {
-    return touch.fingerId >= 0;
+    return !IsMouseButton(touch.fingerId);
 }
 
 }  // namespace
