@@ -96,9 +96,11 @@ public:
         {
             const std::scoped_lock lock(backend.mutex);
             if (authenticates) {
-                // A request over a limit changes nothing, not even by the sign-in that came along with it.
-                CheckPageAllowed(store.FindDevice(deviceId));
-                credentials = SignIn(deviceId);
+                // A request over a limit changes nothing, not even by the sign-in that came along with it. A session
+                // without a device comes from a stranger too.
+                const auto known = deviceId.empty() ? std::nullopt : store.FindDevice(deviceId);
+                CheckPageAllowed(known);
+                credentials = SignIn(deviceId, !known);
             }
             device = Required(store.FindSession(credentials, call.time), unauthorized, "The session is unknown").device;
         }
@@ -109,9 +111,7 @@ public:
     }
 
 private:
-    // A session without a device is a stranger too.
-    CommunityStore::Credentials SignIn(const std::string& deviceId) {
-        const bool isNew = deviceId.empty() || !store.FindDevice(deviceId);
+    CommunityStore::Credentials SignIn(const std::string& deviceId, bool isNew) {
         if (isNew && !backend.newDevices.Allows(call.address, call.time))
             throw Refusal(tooManyRequests, "Too many new players came from this address; try again in an hour");
         CommunityStore::Credentials granted = store.OpenSession(deviceId, call.time);
@@ -266,9 +266,7 @@ Backend::Backend(const std::filesystem::path& databaseFile, BackendSettings chos
       deviceUploads(settings.limits.uploadsPerDevice, settings.limits.uploadWindow),
       addressUploads(settings.limits.uploadsPerAddress, settings.limits.uploadWindow),
       votes(settings.limits.votesPerAddress, settings.limits.voteWindow),
-      sweeper([this](const std::stop_token& stop) { SweepUntilStopped(stop); }) {
-    if (!settings.checkLevel) settings.checkLevel = [](std::string_view text) { LevelCheck::Read(text); };
-}
+      sweeper([this](const std::stop_token& stop) { SweepUntilStopped(stop); }) {}
 
 Answer Backend::Post(const Call& call) {
     try {
@@ -308,8 +306,8 @@ void Backend::Sweep() {
 
 void Backend::SweepUntilStopped(const std::stop_token& stop) {
     std::unique_lock lock(sweepMutex);
-    while (!sweepWait.wait_for(lock, stop, settings.limits.sweepEvery, [] { return false; })) {
-        if (stop.stop_requested()) return;
+    const auto stopped = [&stop] { return stop.stop_requested(); };
+    while (!sweepWait.wait_for(lock, stop, settings.limits.sweepEvery, stopped)) {
         try {
             Sweep();
         } catch (const std::exception& failure) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/LevelCheck.h"
 #include "server/Allowance.h"
 #include "server/CommunityStore.h"
 #include "server/Limits.h"
@@ -39,7 +40,7 @@ struct BackendSettings {
     // Seconds since 1970, for the sweep of old sessions.
     std::function<std::int64_t()> clock = [] { return std::int64_t(std::time(nullptr)); };
     // Throws LevelRefused for a level that cannot be played.
-    std::function<void(std::string_view text)> checkLevel{};
+    std::function<void(std::string_view text)> checkLevel = [](std::string_view text) { LevelCheck::Read(text); };
 };
 
 // What the community server says to each request, with the web left out. Any thread may ask, and many at once: the

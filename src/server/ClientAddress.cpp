@@ -1,7 +1,5 @@
 #include "server/ClientAddress.h"
 
-#include "framework/TextUtil.h"
-
 #include <arpa/inet.h>
 #include <cstring>
 
@@ -26,8 +24,6 @@ std::string Network(std::string_view address) {
     return std::string(network) + "/64";
 }
 
-}  // namespace
-
 bool IsLoopback(std::string_view address) {
     const std::string text(address.substr(0, longestAddress));
     in_addr four{};
@@ -37,10 +33,11 @@ bool IsLoopback(std::string_view address) {
     return IN6_IS_ADDR_LOOPBACK(&six) || (IN6_IS_ADDR_V4MAPPED(&six) && six.s6_addr[12] == 127);
 }
 
+}  // namespace
+
 std::string ClientAddress(std::string_view connection, std::string_view forwardedFor, bool trustProxy) {
     if (trustProxy && IsLoopback(connection)) {
-        const std::vector<std::string_view> hops = PlexaGames::Split(forwardedFor, ',');
-        const std::string_view last = hops.empty() ? std::string_view() : Trimmed(hops.back());
+        const std::string_view last = Trimmed(forwardedFor.substr(forwardedFor.rfind(',') + 1));
         if (!last.empty()) return Network(last);
     }
     return Network(connection);

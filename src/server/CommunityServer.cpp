@@ -143,12 +143,11 @@ private:
                              Address(request)});
     }
 
+    // The proxy adds its entry at the end, so that of several headers only the last one counts.
     std::string Address(const Request& request) const {
-        std::string forwardedFor;
         const std::size_t count = request.get_header_value_count("X-Forwarded-For");
-        for (std::size_t header = 0; header < count; ++header)
-            forwardedFor += (header > 0 ? "," : "") + request.get_header_value("X-Forwarded-For", header);
-        return ClientAddress(request.remote_addr, forwardedFor, trustProxy);
+        const std::string last = count > 0 ? request.get_header_value("X-Forwarded-For", count - 1) : "";
+        return ClientAddress(request.remote_addr, last, trustProxy);
     }
 
     void AddFailureAnswers() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/host/HeadlessRun.h"
-#include "engine/platform/Crypto.h"
 #include "online/backend/BackendReplies.h"
 #include "server/Backend.h"
 #include "server/Database.h"
@@ -15,10 +14,6 @@ using namespace Corvane::Testing;
 using Plexa::Serve::ReadReply;
 using Plexa::Serve::Reply;
 using Credentials = CommunityStore::Credentials;
-
-inline std::string DeviceData(const std::string& id) {
-    return Crypto::ToBase64(R"({"wasSuccessful":true,"token":"","id":")" + id + "\"}");
-}
 
 // A backend on a fresh database, with its clock in the test's hand, and two players signed in.
 struct BackendTest : testing::Test {

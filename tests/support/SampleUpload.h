@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/Crypto.h"
 #include "engine/render/ImageCodec.h"
 #include "support/TestLevel.h"
 
@@ -13,6 +14,11 @@ inline std::string SampleLevel(int number = 0) {
 
 inline std::string SampleJpg() {
     return ImageCodec::EncodeJpg(Bitmap(40, 32));
+}
+
+// The device record that the game sends with a sign-in.
+inline std::string DeviceData(const std::string& id) {
+    return Crypto::ToBase64(R"({"wasSuccessful":true,"token":"","id":")" + id + "\"}");
 }
 
 }  // namespace Corvane::Testing

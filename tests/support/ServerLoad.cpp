@@ -1,6 +1,5 @@
 #include "support/ServerLoad.h"
 
-#include "engine/platform/Crypto.h"
 #include "support/SampleUpload.h"
 #include "support/ServerProcess.h"
 
@@ -95,9 +94,8 @@ private:
     }
 
     void SignIn() {
-        const std::string device =
-            R"({"wasSuccessful":true,"token":"","id":"did-load-)" + std::to_string(index) + "\"}";
-        if (const std::optional<Json> reply = Ask("", {{"auth", "true"}, {"did", Corvane::Crypto::ToBase64(device)}})) {
+        const std::string device = Corvane::Testing::DeviceData("did-load-" + std::to_string(index));
+        if (const std::optional<Json> reply = Ask("", {{"auth", "true"}, {"did", device}})) {
             sid = reply->value("sid", "");
             token = reply->value("token", "");
         }
