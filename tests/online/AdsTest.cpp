@@ -120,6 +120,12 @@ TEST_F(AdPacing, TheCountryIsLookedUpOnceAndAFailureCountsAsNorway) {
         {{.body = R"({"countryCode": "SE", "junk": ")" + std::string(1 << 20, 'j') + "\"}"}, "SE"},
         {{.body = "<" + std::string(1 << 20, '\xC3') + ">"}, "NO"},
         {{.body = "<html>\nerror: Corvane.Fake : a line of the answer's own\r\n"}, "NO"},
+        {{.body = R"({"countryCode": "se"})"}, "SE"},
+        {{.body = R"({"countryCode": ")" + std::string(1 << 20, 'S') + "\"}"}, "NO"},
+        {{.body = R"({"countryCode": "SE\nerror: Corvane.Fake : a line of the code's own"})"}, "NO"},
+        {{.body = R"({"countryCode": "S"})"}, "NO"},
+        {{.body = R"({"countryCode": "S1"})"}, "NO"},
+        {{.body = R"({"countryCode": "Å"})"}, "NO"},
     };
     for (const auto& [reply, country] : cases) {
         const LoopbackServer server([answer = reply](const auto&) { return answer; });

@@ -5,6 +5,7 @@
 #include "framework/json/JsonValue.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Corvane {
 namespace {
@@ -23,6 +24,18 @@ std::string Excerpt(std::string_view answer) {
     std::ranges::replace_if(
         excerpt, [](unsigned char byte) { return byte < ' ' || byte == 0x7F; }, ' ');
     return end < answer.size() ? excerpt + "… (" + std::to_string(answer.size()) + " bytes)" : excerpt;
+}
+
+// Two ASCII letters, or nothing: the code is logged and stored, and a stranger's text has no business in either. The
+// service writes upper case; a lower "no" is still Norway, so it is folded rather than refused.
+std::optional<std::string> CountryCode(std::string_view text) {
+    if (text.size() != 2) return std::nullopt;
+    std::string code(text);
+    for (char& letter : code) {
+        if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+        if (letter < 'A' || letter > 'Z') return std::nullopt;
+    }
+    return code;
 }
 
 }  // namespace
@@ -53,8 +66,9 @@ bool Geolocation::HandOver(const std::string& body, const OnSuccess& onSuccess) 
     try {
         const JsonValue answer = JsonValue::Parse(body);
         const JsonValue* member = answer.Find("countryCode");
-        const std::string* code = member ? member->As<std::string>() : nullptr;
-        if (!code || code->empty()) return false;
+        const std::string* text = member ? member->As<std::string>() : nullptr;
+        const std::optional<std::string> code = text ? CountryCode(*text) : std::nullopt;
+        if (!code) return false;
         onSuccess({*code});
         return true;
     } catch (const std::exception&) {

@@ -6,7 +6,7 @@
 namespace Corvane {
 
 struct GeoData {
-    std::string countryCode;  // Two letters.
+    std::string countryCode;  // Two ASCII letters, upper case.
 };
 
 class IGeolocation {
