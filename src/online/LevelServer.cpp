@@ -15,6 +15,7 @@
 #include "online/OnlineTexts.h"
 #include "online/backend/PlexaServe.h"
 #include "online/backend/PlexaServeCall.h"
+#include "online/links/LevelLink.h"
 #include "ui/menu/NodeMapPanel.h"
 
 namespace Corvane {
@@ -133,8 +134,13 @@ void LevelServer::WaitForMenuLoaded(std::function<void()> callback) {
 }
 
 void LevelServer::RandomLevel() {
+    // The server's word for a level is taken only in the form of a link's, as it goes into the log and the next
+    // request. A server without levels names none.
     const auto onReply = [](const Reply& reply) {
-        if (reply) StartLevelFromHash(reply->GetCommand("level"));
+        if (!reply) return;
+        const std::string hash = reply->GetCommand("level");
+        if (!LevelLink::IsHash(hash)) return Log::Warning("The server named no level to play");
+        StartLevelFromHash(hash);
     };
     PlexaServeCall::Call("random", onReply, {}, false, true);
 }

@@ -123,6 +123,39 @@ TEST_F(CommunityScreen, LeavingAHalfFilledRowDropsItsDownload) {
     EXPECT_EQ(game.Panel(), UIPanelType::MENU);
 }
 
+// An empty news list keeps nobody from asking for a level. What the server names is fetched only when it is a hash as a
+// link would hold one.
+TEST_F(CommunityScreen, RandomAsksWithoutNewsAndFetchesOnlyAHash) {
+    const auto naming = [](const std::string& hash) {
+        return Granting(R"(, "commands": [)" + nlohmann::json{{"key", "level"}, {"value", hash}}.dump() + "]");
+    };
+    const auto offer = [&](const Answer& random) {
+        server.SetHandler([random, lists = Granting(R"(, "type": 2, "news": [], "top": [])"),
+                           level = Granting(R"(, "type": 1, "hash": "h7", "data": )" +
+                                            nlohmann::json(SampleLevel()).dump())](const Request& asked) {
+            const std::string page = asked.Header("P");
+            if (page.empty() && !asked.body.starts_with("level=h7&")) return Answer{404, R"({"code": 404})"};
+            return page == "list" ? lists : page == "random" ? random : level;
+        });
+    };
+    offer(naming("h7"));
+    Open();
+    Sent();
+    for (const Answer& random :
+         {Answer{404, R"({"code": 404, "message": "There are no levels"})"}, naming(""), naming("../h7"),
+          naming("h7&vote=1"), naming("h7\r\nP: vote"), naming(std::string(65, 'h'))}) {
+        offer(random);
+        game.TapUi("CommunityPanel/Doors/Random");
+        EXPECT_THAT(Sent(), ElementsAre("random: auth=false")) << random.body;
+        EXPECT_EQ(game.Panel(), UIPanelType::COMMUNITY);
+        EXPECT_FALSE(Dialogs::OpenAlert());
+    }
+    offer(naming("h7"));
+    game.TapUi("CommunityPanel/Doors/Random");
+    EXPECT_THAT(Sent(), ElementsAre("random: auth=false", ": level=h7&auth=false"));
+    EXPECT_TRUE(game.WaitUntil([&] { return game.CanTouch("PausePanel/Card/Start"); }, 60));
+}
+
 TEST_F(CommunityScreen, ServerErrorIsToldAfterOneRetry) {
     AnswerAll({500, "oops"});
     Open();

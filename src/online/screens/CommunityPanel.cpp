@@ -117,7 +117,6 @@ void CommunityPanel::OnLists(const Plexa::Serve::Reply& reply, bool isRetry) {
 
 void CommunityPanel::ShowActiveTab() {
     if (!Visible()) return;
-    randomLevelBtn->SetInteractable(!list->news || !list->news->empty());
     SetPreviews((*list).*Tabs()[activeTab].levels);
 }
 
