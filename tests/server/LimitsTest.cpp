@@ -173,9 +173,10 @@ TEST(ClientAddressTest, ForwardedForCountsOnlyFromAProxyOnThisMachine) {
         {"127.0.0.1", "203.0.113.9", true, "203.0.113.9"},
         {"127.0.0.1", "203.0.113.9", false, "127.0.0.1"},
         {"198.51.100.1", "203.0.113.9", true, "198.51.100.1"},
-        {"::ffff:198.51.100.1", "203.0.113.9", true, "::ffff:198.51.100.1"},
+        {"::ffff:198.51.100.1", "203.0.113.9", true, "198.51.100.1"},
         {"::1", "10.0.0.1, 203.0.113.9", true, "203.0.113.9"},
         {"::ffff:127.0.0.2", " 203.0.113.9 ", true, "203.0.113.9"},
+        {"[::1]:50123", "203.0.113.9", true, "203.0.113.9"},
         {"127.0.0.1", "", true, "127.0.0.1"},
         {"127.0.0.1", "2001:db8:1:2:3:4:5:6", true, "2001:db8:1:2::/64"},
         {"2001:db8:1:2:ffff::1", "", false, "2001:db8:1:2::/64"},
@@ -183,6 +184,26 @@ TEST(ClientAddressTest, ForwardedForCountsOnlyFromAProxyOnThisMachine) {
     for (const auto& test : cases)
         EXPECT_EQ(ClientAddress(test.connection, test.forwardedFor, test.trustProxy), test.address)
             << test.connection << " " << test.forwardedFor;
+}
+
+// However an address is written, it counts as one, whether the connection comes from it or the proxy names it.
+TEST(ClientAddressTest, EachFormOfAnAddressCountsAsThatAddress) {
+    const std::pair<const char*, const char*> forms[] = {
+        {"203.0.113.9", "203.0.113.9"},
+        {"203.0.113.9:50123", "203.0.113.9"},
+        {"::ffff:203.0.113.9", "203.0.113.9"},
+        {"[::ffff:203.0.113.9]:50123", "203.0.113.9"},
+        {"2001:db8:1:2:3:4:5:6", "2001:db8:1:2::/64"},
+        {"[2001:db8:1:2::1]:443", "2001:db8:1:2::/64"},
+        {"[2001:db8:1:2::1]", "2001:db8:1:2::/64"},
+        {"unknown", "unknown"},
+        {"203.0.113.9:port", "203.0.113.9:port"},
+        {"[2001:db8::1]x", "[2001:db8::1]x"},
+    };
+    for (const auto& [form, address] : forms) {
+        EXPECT_EQ(ClientAddress(form, "", false), address) << form;
+        EXPECT_EQ(ClientAddress("127.0.0.1", fmt::format("10.0.0.1, {}", form), true), address) << form;
+    }
 }
 
 }  // namespace
