@@ -76,6 +76,8 @@ TEST_F(BackendTest, BadCallsGetACodeAndAMessageAndChangeNothing) {
         {ada, "vote", {{"levelID", "none"}, {"vote", "1"}}, 404},
         {ada, "AddLevelData", {{"data", level}}, 400},
         {ada, "AddLevelData", {{"data", "{}"}, {"preview", jpg}}, 400},
+        {ada, "AddLevelData", {{"data", level + "// \xFF"}, {"preview", jpg}}, 400},
+        {ada, "AddLevelData", {{"data", level + "{}"}, {"preview", jpg}}, 400},
         {ada, "AddLevelData", {{"data", level}, {"preview", ImageCodec::EncodePng(Bitmap(4, 4))}}, 400},
         {ada, "AddLevelData", {{"data", level}, {"preview", jpg + std::string(1 << 20, 0)}}, 413},
     };
