@@ -30,6 +30,11 @@ constexpr const char* schema = R"(
         level INTEGER NOT NULL, device INTEGER NOT NULL, up INTEGER NOT NULL, PRIMARY KEY (level, device)) WITHOUT ROWID;
 )";
 
+// Besides its text and picture, an upload writes page 1 and, in each of the five trees that hold its rows (two tables,
+// three indexes), a leaf with the sibling and the parent that a split rewrites. The level's own row is short.
+constexpr std::uintmax_t pagesAroundAnUpload = 16;
+constexpr std::uintmax_t rowBytes = 256;
+
 std::vector<CommunityStore::Listing> Listings(Rows rows) {
     std::vector<CommunityStore::Listing> listings;
     while (rows.Next())
@@ -102,6 +107,11 @@ std::string CommunityStore::AddLevel(DeviceKey device, const Upload& upload, std
                          Blob{upload.preview});
     });
     return hash;
+}
+
+std::uintmax_t CommunityStore::RoomFor(const Upload& upload) {
+    const std::uintmax_t bytes = upload.text.size() + upload.preview.size() + upload.author.size() + rowBytes;
+    return database.RoomFor(bytes, pagesAroundAnUpload);
 }
 
 bool CommunityStore::Vote(DeviceKey device, std::string_view hash, bool up) {
