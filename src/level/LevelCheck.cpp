@@ -1,5 +1,6 @@
 #include "level/LevelCheck.h"
 
+#include "engine/canvas/text/Utf8.h"
 #include "engine/platform/Dialogs.h"
 #include "entities/MapRects.h"
 #include "entities/definitions/CableDefinition.h"
@@ -43,6 +44,19 @@ constexpr bool Within(int value, int min, int max) {
     return value >= min && value <= max;
 }
 
+// Where the first byte stands that belongs to no properly written character: the size of the text when there is none.
+// The replacement mark itself, written out, is no broken character.
+std::size_t FirstBrokenByte(std::string_view text) {
+    constexpr std::string_view writtenMark = "\xEF\xBF\xBD";
+    for (std::size_t offset = 0; offset < text.size();) {
+        const std::size_t start = offset;
+        if (Engine::Utf8::Next(text, offset) == Engine::Utf8::replacementMark &&
+            text.substr(start, offset - start) != writtenMark)
+            return start;
+    }
+    return text.size();
+}
+
 // Looks at the text, not at the records, so that no member can be forgotten.
 void CheckNumbers(const JsonValue& json, std::string_view key) {
     if (const auto* number = json.As<double>()) {
@@ -55,7 +69,7 @@ void CheckNumbers(const JsonValue& json, std::string_view key) {
 }
 
 std::shared_ptr<Level> Parse(std::string_view text) try {
-    JsonReader reader(text);
+    JsonReader reader(text, JsonValue::Rest::Refused);
     CheckNumbers(reader.Root(), "");
     std::shared_ptr<Level> level;
     try {
@@ -169,6 +183,10 @@ void CheckScript(const Level& level) {
 
 std::shared_ptr<Level> LevelCheck::Read(std::string_view text) {
     Require(text.size() <= maxBytes, TooLarge, "The text is longer than {} bytes", maxBytes);
+    // A level is kept and shared as the very bytes that were checked. What it carries beyond its value, or bytes that a
+    // reader of UTF-8 would replace, would make the level that another player gets differ from it and from its hash.
+    const std::size_t broken = FirstBrokenByte(text);
+    Require(broken == text.size(), Unreadable, "The byte at {} is no UTF-8", broken);
     std::shared_ptr<Level> level = Parse(text);
     CheckSettings(level->levelData);
     CheckGrid(*level->grid);

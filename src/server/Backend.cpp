@@ -180,14 +180,25 @@ private:
         CheckPreview(preview);
         backend.settings.checkLevel(text);
         const std::string author = Has("name") ? TidyAuthor(Field("name")) : "";
+        const CommunityStore::Upload upload{text, preview, author};
         const std::scoped_lock lock(backend.mutex);
         CheckUploadAllowed(owner);
-        if (backend.DataBytes() + text.size() + preview.size() > backend.settings.limits.dataBytes)
-            throw Refusal(insufficientStorage, "The server has no room for more levels");
-        const std::string hash = store.AddLevel(owner, {text, preview, author}, call.time);
+        CheckRoom(upload);
+        const std::string hash = store.AddLevel(owner, upload, call.time);
         backend.deviceUploads.Take(std::to_string(owner), call.time);
         backend.addressUploads.Take(call.address, call.time);
         return Command("levelLink", backend.publicUrl + hash);
+    }
+
+    // An upload counts with all that it adds on disk, so that the folder stays within the limit. Until the log is
+    // written back, its pages count twice over, once in it and once in the database; near the limit the log is emptied
+    // before anything is refused.
+    void CheckRoom(const CommunityStore::Upload& upload) {
+        const std::uintmax_t room = store.RoomFor(upload);
+        const auto fits = [&] { return store.DiskBytes() + room <= backend.settings.limits.dataBytes; };
+        if (fits()) return;
+        store.EmptyLog();
+        if (!fits()) throw Refusal(insufficientStorage, "The server has no room for more levels");
     }
 
     // A device that the server does not know yet has uploaded nothing.
@@ -261,7 +272,7 @@ Answer Answer::Plain(int code, std::string_view message) {
 }
 
 Backend::Backend(const std::filesystem::path& databaseFile, BackendSettings chosen)
-    : settings(std::move(chosen)), file(databaseFile), store(databaseFile),
+    : settings(std::move(chosen)), store(databaseFile),
       newDevices(settings.limits.newDevicesPerAddress, settings.limits.newDeviceWindow),
       deviceUploads(settings.limits.uploadsPerDevice, settings.limits.uploadWindow),
       addressUploads(settings.limits.uploadsPerAddress, settings.limits.uploadWindow),
@@ -315,16 +326,6 @@ void Backend::SweepUntilStopped(const std::stop_token& stop) {
             fmt::print(stderr, "error: the community server could not drop old sessions: {}\n", failure.what());
         }
     }
-}
-
-std::uintmax_t Backend::DataBytes() const {
-    std::uintmax_t bytes = 0;
-    for (const char* suffix : {"", "-wal"}) {
-        std::error_code absent;
-        const std::uintmax_t size = std::filesystem::file_size(file.string() + suffix, absent);
-        if (!absent) bytes += size;
-    }
-    return bytes;
 }
 
 }  // namespace Corvane::Server

@@ -64,11 +64,8 @@ private:
 
     void Sweep();
     void SweepUntilStopped(const std::stop_token& stop);
-    // The bytes that the database takes on disk, with its log.
-    std::uintmax_t DataBytes() const;
 
     BackendSettings settings;
-    std::filesystem::path file;
     std::string publicUrl;
     std::mutex mutex;  // Over the store and the allowances.
     CommunityStore store;

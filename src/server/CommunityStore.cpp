@@ -11,11 +11,13 @@ namespace {
 constexpr std::size_t secretBytes = 32;
 constexpr std::size_t hashBytes = 10;
 
-// Texts and pictures have a table of their own, so that the lists read only short rows. Ids rise with the date.
+// Texts and pictures have a table of their own, so that the lists read only short rows. Ids rise with the date, and so
+// does a session's number among its device's.
 constexpr const char* schema = R"(
     CREATE TABLE IF NOT EXISTS devices (id INTEGER PRIMARY KEY, digest BLOB NOT NULL UNIQUE);
     CREATE TABLE IF NOT EXISTS sessions (
-        digest BLOB PRIMARY KEY, token_digest BLOB NOT NULL, device INTEGER, expires INTEGER NOT NULL) WITHOUT ROWID;
+        digest BLOB PRIMARY KEY, token_digest BLOB NOT NULL, device INTEGER, expires INTEGER NOT NULL,
+        made INTEGER NOT NULL DEFAULT 0) WITHOUT ROWID;
     CREATE INDEX IF NOT EXISTS sessions_by_expiry ON sessions (expires);
     CREATE INDEX IF NOT EXISTS sessions_by_device ON sessions (device);
     CREATE TABLE IF NOT EXISTS levels (
@@ -27,6 +29,11 @@ constexpr const char* schema = R"(
     CREATE TABLE IF NOT EXISTS votes (
         level INTEGER NOT NULL, device INTEGER NOT NULL, up INTEGER NOT NULL, PRIMARY KEY (level, device)) WITHOUT ROWID;
 )";
+
+// Besides its text and picture, an upload writes page 1 and, in each of the five trees that hold its rows (two tables,
+// three indexes), a leaf with the sibling and the parent that a split rewrites. The level's own row is short.
+constexpr std::uintmax_t pagesAroundAnUpload = 16;
+constexpr std::uintmax_t rowBytes = 256;
 
 std::vector<CommunityStore::Listing> Listings(Rows rows) {
     std::vector<CommunityStore::Listing> listings;
@@ -45,7 +52,12 @@ std::optional<std::int64_t> FirstNumber(Rows rows) {
 
 }  // namespace
 
-CommunityStore::CommunityStore(const std::filesystem::path& file) : database(file, schema) {}
+// A file from before sessions were numbered gets the number, 0 for the sessions that it holds, which are older than any
+// new one.
+CommunityStore::CommunityStore(const std::filesystem::path& file) : database(file, schema) {
+    if (FirstNumber(database.Query("SELECT count(*) FROM pragma_table_info('sessions') WHERE name = 'made'")) == 0)
+        database.Execute("ALTER TABLE sessions ADD COLUMN made INTEGER NOT NULL DEFAULT 0");
+}
 
 CommunityStore::Credentials CommunityStore::OpenSession(std::string_view deviceId, std::int64_t now) {
     Credentials granted{Hex(RandomBytes(secretBytes)), Hex(RandomBytes(secretBytes))};
@@ -53,12 +65,14 @@ CommunityStore::Credentials CommunityStore::OpenSession(std::string_view deviceI
     Transact([&] {
         DropExpiredSessions(now);
         const auto device = deviceId.empty() ? std::nullopt : std::optional(KeyOfDevice(deviceId));
-        database.Execute("INSERT INTO sessions VALUES (?, ?, ?, ?)", Blob{digest}, Blob{Digest(granted.token)}, device,
-                         now + sessionSeconds);
+        // Several sign-ins within one second expire together, and only the number tells the newest.
+        database.Execute("INSERT INTO sessions VALUES (?1, ?2, ?3, ?4, "
+                         "(SELECT coalesce(max(made), 0) + 1 FROM sessions WHERE device = ?3))",
+                         Blob{digest}, Blob{Digest(granted.token)}, device, now + sessionSeconds);
         if (device)
             database.Execute("DELETE FROM sessions WHERE device = ?1 AND digest != ?2 AND digest NOT IN ("
                              "SELECT digest FROM sessions WHERE device = ?1 AND digest != ?2 "
-                             "ORDER BY expires DESC LIMIT ?3)",
+                             "ORDER BY made DESC, expires DESC LIMIT ?3)",
                              *device, Blob{digest}, sessionsPerDevice - 1);
     });
     return granted;
@@ -93,6 +107,11 @@ std::string CommunityStore::AddLevel(DeviceKey device, const Upload& upload, std
                          Blob{upload.preview});
     });
     return hash;
+}
+
+std::uintmax_t CommunityStore::RoomFor(const Upload& upload) {
+    const std::uintmax_t bytes = upload.text.size() + upload.preview.size() + upload.author.size() + rowBytes;
+    return database.RoomFor(bytes, pagesAroundAnUpload);
 }
 
 bool CommunityStore::Vote(DeviceKey device, std::string_view hash, bool up) {

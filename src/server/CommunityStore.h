@@ -59,6 +59,12 @@ public:
     std::vector<Listing> Newest();
     std::vector<Listing> NewestOf(DeviceKey device);
 
+    // What storing the upload may add on disk at most, beside what the store takes there now.
+    std::uintmax_t RoomFor(const Upload& upload);
+    std::uintmax_t DiskBytes() { return database.DiskBytes(); }
+    // Frees the room that the database's log keeps beyond the database itself.
+    void EmptyLog() { database.EmptyLog(); }
+
     // Makes several changes one, which is also much quicker.
     void Transact(const auto& changes) { database.Transact(changes); }
 

@@ -6,9 +6,18 @@ namespace Corvane::Server {
 namespace {
 
 constexpr int busyMilliseconds = 5000;
+constexpr std::uintmax_t blockBytes = 4096;
+// Each page in the log carries a header, and each page of a large value the number of the next.
+constexpr std::uintmax_t logHeaderBytes = 24;
+constexpr std::uintmax_t linkBytes = 4;
 
 void Check(int result) {
     if (result != SQLITE_OK) throw DatabaseError(sqlite3_errstr(result));
+}
+
+// The disk hands out whole blocks.
+std::uintmax_t InBlocks(std::uintmax_t bytes) {
+    return (bytes + blockBytes - 1) / blockBytes * blockBytes;
 }
 
 // To SQLite a null pointer is NULL, and not an empty value.
@@ -56,7 +65,8 @@ void Rows::Bind(Blob blob) {
     Check(sqlite3_bind_blob64(statement.get(), ++bound, Start(blob.bytes), blob.bytes.size(), SQLITE_TRANSIENT));
 }
 
-Database::Database(const std::filesystem::path& file, const char* schema) : connection(nullptr, &sqlite3_close) {
+Database::Database(const std::filesystem::path& file, const char* schema)
+    : path(file), connection(nullptr, &sqlite3_close) {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.c_str(), &opened);
     connection.reset(opened);
@@ -68,6 +78,26 @@ Database::Database(const std::filesystem::path& file, const char* schema) : conn
 
 std::int64_t Database::LastInsertedId() const {
     return sqlite3_last_insert_rowid(connection.get());
+}
+
+std::uintmax_t Database::DiskBytes() {
+    const auto onDisk = [&](const char* suffix) {
+        std::error_code absent;
+        const std::uintmax_t size = std::filesystem::file_size(path.string() + suffix, absent);
+        return absent ? 0 : InBlocks(size);
+    };
+    const std::uintmax_t file = std::max(onDisk(""), Number("PRAGMA page_count") * Number("PRAGMA page_size"));
+    return file + onDisk("-wal") + onDisk("-shm");
+}
+
+std::uintmax_t Database::RoomFor(std::uintmax_t bytes, std::uintmax_t otherPages) {
+    const std::uintmax_t page = Number("PRAGMA page_size");
+    const std::uintmax_t pages = bytes / (page - linkBytes) + 1 + otherPages;
+    return pages * (page + logHeaderBytes + page);
+}
+
+void Database::EmptyLog() {
+    Execute("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
 sqlite3_stmt* Database::Prepare(const char* sql) {

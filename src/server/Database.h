@@ -61,6 +61,16 @@ public:
     }
     std::int64_t LastInsertedId() const;
 
+    // The room that the file, its log and the log's index take on disk, in whole blocks, with the room that the file
+    // will take once the pages in the log are written back: the log keeps the size that it has grown to.
+    std::uintmax_t DiskBytes();
+    // What a change may add on disk at most that stores `bytes` in large values and writes `otherPages` pages besides:
+    // each page goes into the log with a header of its own, and later into the file.
+    std::uintmax_t RoomFor(std::uintmax_t bytes, std::uintmax_t otherPages);
+    // Writes the log back into the file and empties it, so that its pages take room only once. While another
+    // connection reads, it may leave the log as it is.
+    void EmptyLog();
+
     // Either all that `change` does is kept, or none of it. Transactions may nest.
     void Transact(const auto& change) {
         Execute("SAVEPOINT change");
@@ -77,6 +87,13 @@ private:
     sqlite3_stmt* Prepare(const char* sql);
     void RollBack() noexcept;
 
+    // The one number that `sql` gives.
+    template <std::size_t length> std::uintmax_t Number(const char (&sql)[length]) {
+        Rows rows = Query(sql);
+        return rows.Next() ? std::uintmax_t(rows.Number(0)) : 0;
+    }
+
+    std::filesystem::path path;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
     std::map<const char*, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> statements;
 };

@@ -18,7 +18,7 @@ struct Limits {
     std::int64_t uploadWindow = day;
     std::int64_t votesPerAddress = 200;
     std::int64_t voteWindow = hour;
-    std::uintmax_t dataBytes = std::uintmax_t{1} << 30;               // The database with its pictures.
+    std::uintmax_t dataBytes = std::uintmax_t{1} << 30;               // The database with its pictures and its log.
     std::chrono::milliseconds sweepEvery = std::chrono::minutes(10);  // How often sessions past their day go.
 };
 

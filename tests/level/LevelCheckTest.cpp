@@ -39,6 +39,12 @@ TEST(LevelCheck, RefusesEachFaultWithItsReason) {
         {SoundText() + std::string(LevelCheck::maxBytes, ' '), "longer than"},
         {"", "No input"},
         {"null", "holds no level"},
+        {SoundText() + "{}", "Expected the end of the text"},
+        {SoundText() + "\n// a comment\nnull", "Expected the end of the text"},
+        {With("/stage/0/_prefabName", "\"Plant\xE9\""), "is no UTF-8"},
+        {With("/stage/0/_prefabName", "\"Plant\xC0\xAF\""), "is no UTF-8"},
+        {With("/stage/0/_prefabName", "\"Plant\xED\xA0\x80\""), "is no UTF-8"},
+        {SoundText() + " // \xF4\x90\x80\x80", "is no UTF-8"},
         {With("/levelData", ""), "no valid \"levelData\""},
         {With("/levelData/currencies", "null"), "no valid \"currencies\""},
         {With("/grid", ""), "no valid \"grid\""},
@@ -86,6 +92,8 @@ TEST(LevelCheck, TakesALevelAtItsLimitsAndFillsInWhatIsMissing) {
     EXPECT_NO_THROW(LevelCheck::Read(With("/timeLine/_timeLine", Repeated("{}", 255))));
     EXPECT_NO_THROW(LevelCheck::Read(With("/stage/1/_coord/x", "16")));
     EXPECT_NO_THROW(LevelCheck::Read(With("/stage/6/_rotation", "3")));
+    EXPECT_NO_THROW(LevelCheck::Read(SoundText() + " \r\n// a comment\n/* and another */\t"));
+    EXPECT_NO_THROW(LevelCheck::Read(With("/stage/0/_prefabName", "\"Pl\xC3\xA4nt \xEF\xBF\xBD \xF0\x9F\x8C\xAC\"")));
 
     const auto level = LevelCheck::Read(With("/grid/columns", "64"));
     EXPECT_EQ(level->startWeather.maxSun, 20);

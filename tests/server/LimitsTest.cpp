@@ -2,6 +2,7 @@
 #include "server/ClientAddress.h"
 
 #include <future>
+#include <sys/stat.h>
 
 namespace Corvane::Server {
 namespace {
@@ -104,7 +105,7 @@ TEST(DataLimitTest, AnUploadThatWouldOverfillTheFolderIsRefusedAndTheRestStays) 
     const CommunityStore made(file);
     std::uintmax_t empty = 0;
     for (const auto& part : std::filesystem::directory_iterator(folder.Path())) empty += part.file_size();
-    Backend backend(file, {.limits = {.dataBytes = empty + (64 << 10)}});
+    Backend backend(file, {.limits = {.dataBytes = empty + (512 << 10)}});
     backend.SetEndpoint("http://host/");
     const auto post = [&](Fields fields, const Credentials& player = {}) {
         return ReadReply(backend.Post({"AddLevelData", std::move(fields), player, 1, "198.51.100.7"}).body);
@@ -114,13 +115,61 @@ TEST(DataLimitTest, AnUploadThatWouldOverfillTheFolderIsRefusedAndTheRestStays) 
     const Reply first = post({{"data", SampleLevel(1)}, {"preview", SampleJpg()}}, ada);
     ASSERT_EQ(first->code, 200);
 
-    const Reply large = post({{"data", SampleLevel(64 << 10)}, {"preview", SampleJpg()}}, ada);
+    const Reply large = post({{"data", SampleLevel(1 << 20)}, {"preview", SampleJpg()}}, ada);
     EXPECT_EQ(large->code, 507);
     EXPECT_THAT(large->message, HasSubstr(" "));
     const std::string hash = first->GetCommand("levelLink").substr(std::strlen("http://host/"));
     const Reply kept = ReadReply(backend.Post({"", {{"level", hash}}, ada, 1}).body);
     EXPECT_EQ(dynamic_cast<LevelResponseData&>(*kept).data, SampleLevel(1));
     EXPECT_EQ(post({{"data", SampleLevel(2)}, {"preview", SampleJpg()}}, ada)->code, 200);
+}
+
+// The folder as the disk counts it: the blocks that its files take.
+std::uintmax_t OnDisk(const std::string& folder) {
+    std::uintmax_t bytes = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        struct stat status {};
+        if (stat(file.path().c_str(), &status) == 0) bytes += std::uintmax_t(status.st_blocks) * 512;
+    }
+    return bytes;
+}
+
+// The folder as it will be once the log has been written back into the database, as SQLite does by itself when the
+// log has grown: the log keeps its size meanwhile. A copy of the folder is asked to, so that this one stays as it is.
+std::uintmax_t OnDiskWrittenBack(const std::string& folder) {
+    TemporaryFolder copy;
+    for (const auto& file : std::filesystem::directory_iterator(folder))
+        std::filesystem::copy(file.path(), copy.Path() + "/" + file.path().filename().string());
+    Database copied(copy.Path() + "/test.sqlite", "");
+    copied.Execute("PRAGMA wal_checkpoint");
+    return OnDisk(copy.Path());
+}
+
+// Levels of 160 KB fill a limit of 2 MB, and the folder stays within it after every upload.
+TEST(DataLimitTest, UploadsFillTheFolderUpToTheLimitAndNoFurther) {
+    constexpr std::uintmax_t limit = 2'000'000;
+    constexpr int levelBytes = 160 << 10;
+    TemporaryFolder folder;
+    Backend backend(folder.Path() + "/test.sqlite",
+                    {.limits = {.uploadsPerDevice = 100, .uploadsPerAddress = 100, .dataBytes = limit}});
+    const Reply session = ReadReply(backend.Post({"", {{"auth", "true"}, {"did", DeviceData("did-ada")}}}).body);
+    const Credentials ada{session->sid, session->token};
+    const auto upload = [&](int number) {
+        const Fields form{{"data", SampleLevel(levelBytes + number)}, {"preview", SampleJpg()}};
+        return ReadReply(backend.Post({"AddLevelData", form, ada, 1, "198.51.100.7"}).body)->code;
+    };
+    std::uintmax_t most = 0, mostWrittenBack = 0;
+    int stored = 0;
+    for (; stored < 100 && upload(stored) == 200; ++stored) {
+        most = std::max(most, OnDisk(folder.Path()));
+        mostWrittenBack = std::max(mostWrittenBack, OnDiskWrittenBack(folder.Path()));
+    }
+    EXPECT_EQ(upload(stored), 507);
+    EXPECT_LE(most, limit) << stored << " uploads";
+    EXPECT_LE(mostWrittenBack, limit) << stored << " uploads";
+    // Refused only when the room left is less than the upload's pages twice over, in the log and in the database, with
+    // a few pages besides.
+    EXPECT_GT(OnDisk(folder.Path()), limit - 3 * levelBytes) << stored << " uploads";
 }
 
 // While one upload is being checked, everybody else is answered.
@@ -173,9 +222,10 @@ TEST(ClientAddressTest, ForwardedForCountsOnlyFromAProxyOnThisMachine) {
         {"127.0.0.1", "203.0.113.9", true, "203.0.113.9"},
         {"127.0.0.1", "203.0.113.9", false, "127.0.0.1"},
         {"198.51.100.1", "203.0.113.9", true, "198.51.100.1"},
-        {"::ffff:198.51.100.1", "203.0.113.9", true, "::ffff:198.51.100.1"},
+        {"::ffff:198.51.100.1", "203.0.113.9", true, "198.51.100.1"},
         {"::1", "10.0.0.1, 203.0.113.9", true, "203.0.113.9"},
         {"::ffff:127.0.0.2", " 203.0.113.9 ", true, "203.0.113.9"},
+        {"[::1]:50123", "203.0.113.9", true, "203.0.113.9"},
         {"127.0.0.1", "", true, "127.0.0.1"},
         {"127.0.0.1", "2001:db8:1:2:3:4:5:6", true, "2001:db8:1:2::/64"},
         {"2001:db8:1:2:ffff::1", "", false, "2001:db8:1:2::/64"},
@@ -183,6 +233,26 @@ TEST(ClientAddressTest, ForwardedForCountsOnlyFromAProxyOnThisMachine) {
     for (const auto& test : cases)
         EXPECT_EQ(ClientAddress(test.connection, test.forwardedFor, test.trustProxy), test.address)
             << test.connection << " " << test.forwardedFor;
+}
+
+// However an address is written, it counts as one, whether the connection comes from it or the proxy names it.
+TEST(ClientAddressTest, EachFormOfAnAddressCountsAsThatAddress) {
+    const std::pair<const char*, const char*> forms[] = {
+        {"203.0.113.9", "203.0.113.9"},
+        {"203.0.113.9:50123", "203.0.113.9"},
+        {"::ffff:203.0.113.9", "203.0.113.9"},
+        {"[::ffff:203.0.113.9]:50123", "203.0.113.9"},
+        {"2001:db8:1:2:3:4:5:6", "2001:db8:1:2::/64"},
+        {"[2001:db8:1:2::1]:443", "2001:db8:1:2::/64"},
+        {"[2001:db8:1:2::1]", "2001:db8:1:2::/64"},
+        {"unknown", "unknown"},
+        {"203.0.113.9:port", "203.0.113.9:port"},
+        {"[2001:db8::1]x", "[2001:db8::1]x"},
+    };
+    for (const auto& [form, address] : forms) {
+        EXPECT_EQ(ClientAddress(form, "", false), address) << form;
+        EXPECT_EQ(ClientAddress("127.0.0.1", fmt::format("10.0.0.1, {}", form), true), address) << form;
+    }
 }
 
 }  // namespace

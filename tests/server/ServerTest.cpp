@@ -76,6 +76,8 @@ TEST_F(BackendTest, BadCallsGetACodeAndAMessageAndChangeNothing) {
         {ada, "vote", {{"levelID", "none"}, {"vote", "1"}}, 404},
         {ada, "AddLevelData", {{"data", level}}, 400},
         {ada, "AddLevelData", {{"data", "{}"}, {"preview", jpg}}, 400},
+        {ada, "AddLevelData", {{"data", level + "// \xFF"}, {"preview", jpg}}, 400},
+        {ada, "AddLevelData", {{"data", level + "{}"}, {"preview", jpg}}, 400},
         {ada, "AddLevelData", {{"data", level}, {"preview", ImageCodec::EncodePng(Bitmap(4, 4))}}, 400},
         {ada, "AddLevelData", {{"data", level}, {"preview", jpg + std::string(1 << 20, 0)}}, 413},
     };
@@ -99,6 +101,31 @@ TEST_F(BackendTest, SessionsExpireAndNoSecretIsStored) {
     EXPECT_EQ(Post(ada, "list")->code, 200);
     now += 1;
     EXPECT_EQ(Post(ada, "list")->code, 401);
+}
+
+// Twenty sign-ins of one device within one second, on a new file and on one whose sessions were not yet numbered.
+TEST(SessionTest, ADeviceKeepsItsEightNewestSessionsThoughMadeInOneSecond) {
+    constexpr const char* olderSessions = "CREATE TABLE sessions (digest BLOB PRIMARY KEY, token_digest BLOB NOT NULL, "
+                                          "device INTEGER, expires INTEGER NOT NULL) WITHOUT ROWID;";
+    for (const char* schema : {"", olderSessions}) {
+        TemporaryFolder folder;
+        const std::string file = folder.Path() + "/test.sqlite";
+        Database(file, schema);
+        Backend backend(file);
+        const auto post = [&](Fields fields, const Credentials& player = {}) {
+            return ReadReply(backend.Post({"list", std::move(fields), player, 1, "198.51.100.7"}).body);
+        };
+        std::vector<Credentials> sessions;
+        for (int signIn = 0; signIn < 20; ++signIn) {
+            const Reply reply = post({{"auth", "true"}, {"did", DeviceData("did-ada")}});
+            sessions.push_back({reply->sid, reply->token});
+        }
+        std::vector<int> codes;
+        for (const Credentials& session : sessions) codes.push_back(post({}, session)->code);
+        std::vector<int> newest(20, 401);
+        std::fill(newest.end() - 8, newest.end(), 200);
+        EXPECT_EQ(codes, newest) << schema;
+    }
 }
 
 struct WebTest : testing::Test, Owner {

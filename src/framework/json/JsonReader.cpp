@@ -58,7 +58,7 @@ void JsonReader::Scope::ClaimAs(const std::type_info& type) const {
     shared->type = &type;
 }
 
-JsonReader::JsonReader(std::string_view text) : root(JsonValue::Parse(text)) {
+JsonReader::JsonReader(std::string_view text, JsonValue::Rest rest) : root(JsonValue::Parse(text, rest)) {
     Index(root);
     std::ranges::sort(sharedObjects, {}, &Shared::id);
     const auto twice = std::ranges::adjacent_find(sharedObjects, {}, &Shared::id);

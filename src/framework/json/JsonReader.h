@@ -41,7 +41,7 @@ public:
         const std::string* typeTag = nullptr;
     };
 
-    explicit JsonReader(std::string_view text);
+    explicit JsonReader(std::string_view text, JsonValue::Rest rest = JsonValue::Rest::Ignored);
     JsonReader(const JsonReader&) = delete;
     JsonReader& operator=(const JsonReader&) = delete;
 

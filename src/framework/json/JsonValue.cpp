@@ -14,10 +14,13 @@ class Parser {
 public:
     explicit Parser(std::string_view text) : size(text.size()), rest(text) { Take("\xEF\xBB\xBF"); }
 
-    JsonValue Document() {
+    JsonValue Document(JsonValue::Rest after) {
         SkipSpace();
         if (rest.empty()) throw JsonError("No input");
-        return Value(0);
+        JsonValue value = Value(0);
+        SkipSpace();
+        if (after == JsonValue::Rest::Refused && !rest.empty()) Fail("Expected the end of the text");
+        return value;
     }
 
 private:
@@ -119,8 +122,8 @@ private:
 
 }  // namespace
 
-JsonValue JsonValue::Parse(std::string_view text) {
-    return Parser(text).Document();
+JsonValue JsonValue::Parse(std::string_view text, Rest rest) {
+    return Parser(text).Document(rest);
 }
 
 const JsonValue* JsonValue::Find(std::string_view key) const {

@@ -25,8 +25,11 @@ struct JsonValue {
 
     static constexpr int maxNesting = 64;
 
+    // Whether a text may go on after its value with more than space and comments.
+    enum class Rest { Ignored, Refused };
+
     // Reads the first value of `text`, skipping comments.
-    static JsonValue Parse(std::string_view text);
+    static JsonValue Parse(std::string_view text, Rest rest = Rest::Ignored);
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(content); }
     template <class T> const T* As() const { return std::get_if<T>(&content); }
