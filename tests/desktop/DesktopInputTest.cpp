@@ -101,5 +101,31 @@ TEST_F(DesktopInputTest, EscapeIsTheBackKeyAndDoesNotRepeat) {
     }
 }
 
+TEST_F(DesktopInputTest, AKeyIsHeldUntilItIsLetGoOrTheWindowLosesTheKeyboard) {
+    const auto key = [](Uint32 type, Uint8 repeat = 0) {
+        return SDL_Event{.key = {.type = type, .repeat = repeat, .keysym = {.sym = SDLK_RIGHT}}};
+    };
+    const SDL_Event focusLost{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}};
+    const struct {
+        std::vector<SDL_Event> events;
+        bool down, held;
+    } frames[] = {
+        {{key(SDL_KEYDOWN)}, true, true},
+        {{}, false, true},
+        {{key(SDL_KEYDOWN, 1)}, true, true},  // A text field goes on as the system repeats.
+        {{key(SDL_KEYUP)}, false, false},
+        {{key(SDL_KEYDOWN), key(SDL_KEYUP)}, true, true},  // Let go within its frame, it still counts there.
+        {{}, false, false},
+        {{key(SDL_KEYDOWN)}, true, true},
+        {{focusLost}, false, false},
+    };
+    for (std::size_t frame = 0; frame < std::size(frames); ++frame) {
+        for (const SDL_Event& event : frames[frame].events) input.Handle(event);
+        Frame();
+        EXPECT_EQ(Input::KeyDown(Key::Right), frames[frame].down) << frame;
+        EXPECT_EQ(Input::KeyHeld(Key::Right), frames[frame].held) << frame;
+    }
+}
+
 }  // namespace
 }  // namespace Engine

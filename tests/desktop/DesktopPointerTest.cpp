@@ -1,6 +1,7 @@
 #include "engine/host/desktop/DesktopInput.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Deployment.h"
+#include "engine/platform/Time.h"
 #include "engine/render/Camera.h"
 #include "framework/PlexaTime.h"
 #include "online/social/SocialButtons.h"
@@ -34,6 +35,20 @@ struct Witness : Component,
     std::string heard;
 };
 
+// A menu entry that the keys are on.
+struct Entry : Component, MoveHandler, SubmitHandler, CancelHandler {
+    void OnMove(MoveEventData& data) override {
+        heard += fmt::format("move {},{} ", data.direction.x, data.direction.y);
+        moves.push_back(Time::RealTime());
+    }
+    void OnSubmit(EventData& /*data*/) override { heard += "submit "; }
+    void OnCancel(EventData& /*data*/) override { heard += "cancel "; }
+
+    std::string Take() { return std::exchange(heard, {}); }
+    std::string heard;
+    std::vector<double> moves;  // When.
+};
+
 // A message button such as the one that accepts the terms.
 struct MessageButton : UIButton {
     Envelope CreateMessage(const PointerEventData& /*pointerData*/) override {
@@ -57,6 +72,9 @@ struct DesktopPointerTest : testing::Test, TouchScreen {
         mouse.Advance(1.0f / 60);
         run.Frames();
     }
+    static SDL_Event ButtonEvent(Uint32 type, Uint8 button, Vec2 place) {
+        return {.button = {.type = type, .button = button, .x = int(place.x), .y = int(place.y)}};
+    }
     void MoveTo(Vec2 place) { Frame({{.motion = {.type = SDL_MOUSEMOTION, .x = int(place.x), .y = int(place.y)}}}); }
     void Click(Uint8 button, Vec2 place) {
         for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
@@ -70,6 +88,11 @@ struct DesktopPointerTest : testing::Test, TouchScreen {
         for (int step = 1; step <= 10; ++step) MoveTo(Lerp(from, to, float(step) / 10));
         Frame({{.button = {.type = SDL_MOUSEBUTTONUP, .button = button, .x = int(to.x), .y = int(to.y)}}});
     }
+    static SDL_Event KeyEvent(Uint32 type, SDL_Keycode key) { return {.key = {.type = type, .keysym = {.sym = key}}}; }
+    void Hold(double seconds) {
+        const double end = Time::RealTime() + seconds;
+        while (Time::RealTime() < end) Frame({});
+    }
     // The place in the window that the mouse reports for a pixel of the screen.
     static Vec2 InWindow(Vec2 pixel) { return {pixel.x / 2, (720 - pixel.y) / 2}; }
 
@@ -81,6 +104,7 @@ struct DesktopPointerTest : testing::Test, TouchScreen {
     BoxCollider& collider = boxObject.AddComponent<BoxCollider>();
     Witness& box = boxObject.AddComponent<Witness>();
     Witness& router = input.AddComponent<Witness>();
+    InputSystem::DesktopPointerModule& module = *input.GetComponent<InputSystem::DesktopPointerModule>();
 };
 
 TEST_F(DesktopPointerTest, EachButtonPressesAndClicksWhatIsUnderThePointer) {
@@ -102,7 +126,7 @@ TEST_F(DesktopPointerTest, EachButtonPressesAndClicksWhatIsUnderThePointer) {
     EXPECT_EQ(box.Take(), "exit ");
 }
 
-TEST_F(DesktopPointerTest, ThePointerEntersAndLeavesWhileNoButtonIsDown) {
+TEST_F(DesktopPointerTest, ThePointerEntersAndLeavesAlsoWhileAButtonIsDown) {
     MoveTo(aside);
     MoveTo(onTheBox);
     EXPECT_EQ(box.Take(), "enter ");
@@ -110,12 +134,84 @@ TEST_F(DesktopPointerTest, ThePointerEntersAndLeavesWhileNoButtonIsDown) {
     MoveTo(aside);
     EXPECT_EQ(box.Take(), "exit ");
 
-    Frame({{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT, .x = 40, .y = 40}}});
+    Frame({ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, aside)});
     MoveTo(onTheBox);
-    EXPECT_EQ(box.Take(), "") << "a pressed button drags, and hovers nothing";
-    Frame({{.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_RIGHT, .x = 320, .y = 180}}});
     EXPECT_EQ(box.Take(), "enter ");
-    EXPECT_EQ(router.Take(), "down-2 up-2 ");
+    MoveTo(aside);
+    EXPECT_EQ(box.Take(), "exit ");
+    Frame({ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, aside)});
+    EXPECT_EQ(router.Take(), "down-2 up-2 click-2 ");
+
+    // The mouse comes to the box in the very frame in which it presses it.
+    Frame({{.motion = {.type = SDL_MOUSEMOTION, .x = 320, .y = 180}},
+           ButtonEvent(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, onTheBox)});
+    EXPECT_EQ(box.Take(), "enter down-1 ");
+    Frame({ButtonEvent(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, onTheBox)});
+    EXPECT_EQ(box.Take(), "up-1 click-1 ");
+}
+
+TEST_F(DesktopPointerTest, AHeldArrowMovesAtOnceAgainAfterTheDelayAndThenAtTheRate) {
+    Entry& entry = SceneObject::Create("Entry").AddComponent<Entry>();
+    EventSystem::SetSelected(&entry.Object());
+    constexpr double frame = 1.0 / 60;
+    const auto after = [&](std::size_t move) { return entry.moves[move] - entry.moves[move - 1]; };
+    const struct {
+        float delay, rate;
+    } settings[] = {{module.repeatDelay, module.inputActionsPerSecond}, {0.2f, 4}};
+    for (const auto& [delay, rate] : settings) {
+        module.repeatDelay = delay;
+        module.inputActionsPerSecond = rate;
+        entry.moves.clear();
+        Frame({KeyEvent(SDL_KEYDOWN, SDLK_RIGHT)});
+        Hold(1.5);
+        Frame({KeyEvent(SDL_KEYUP, SDLK_RIGHT)});
+        const std::size_t held = entry.moves.size();
+        Hold(1);
+        EXPECT_EQ(entry.moves.size(), held) << "a key that is let go stops";
+        ASSERT_GE(held, 3);
+        EXPECT_NEAR(after(1), delay + frame / 2, frame / 2 + 1e-6) << delay;
+        for (std::size_t move = 2; move < held; ++move)
+            EXPECT_NEAR(after(move), 1 / rate + frame / 2, frame / 2 + 1e-6);
+    }
+
+    // Round a corner: the new way goes at the rate, without the delay.
+    entry.moves.clear();
+    entry.Take();
+    Frame({KeyEvent(SDL_KEYDOWN, SDLK_RIGHT)});
+    Frame({KeyEvent(SDL_KEYUP, SDLK_RIGHT), KeyEvent(SDL_KEYDOWN, SDLK_UP)});
+    Hold(0.3);
+    Frame({KeyEvent(SDL_KEYUP, SDLK_UP)});
+    ASSERT_EQ(entry.Take(), "move 1,0 move 0,1 ");
+    EXPECT_NEAR(after(1), 1 / module.inputActionsPerSecond + frame / 2, frame / 2 + 1e-6);
+}
+
+TEST_F(DesktopPointerTest, TheNavigationSettingsNameTheAxesAndButtonsThatTheKeysWork) {
+    Entry& entry = SceneObject::Create("Entry").AddComponent<Entry>();
+    const std::map<std::string, std::function<void()>> settings{
+        {"as they come", [] {}},
+        {"axes swapped", [&] { std::swap(module.horizontalAxis, module.verticalAxis); }},
+        {"buttons swapped", [&] { std::swap(module.submitButton, module.cancelButton); }},
+        {"no such names", [&] { module.horizontalAxis = module.verticalAxis = module.submitButton = "Jump"; }},
+    };
+    const std::map<std::string, std::string> heard{
+        {"as they come", "move 1,0 move 0,-1 submit cancel "},
+        {"axes swapped", "move 0,1 move -1,0 submit cancel "},
+        {"buttons swapped", "move 1,0 move 0,-1 cancel submit "},
+        {"no such names", "cancel "},
+    };
+    for (const auto& [name, set] : settings) {
+        module.horizontalAxis = "Horizontal";
+        module.verticalAxis = "Vertical";
+        module.submitButton = "Submit";
+        module.cancelButton = "Cancel";
+        set();
+        EventSystem::SetSelected(&entry.Object());
+        for (const SDL_Keycode key : {SDLK_RIGHT, SDLK_DOWN, SDLK_RETURN, SDLK_ESCAPE}) {
+            Frame({KeyEvent(SDL_KEYDOWN, key), KeyEvent(SDL_KEYUP, key)});
+            Hold(0.5);
+        }
+        EXPECT_EQ(entry.Take(), heard.at(name)) << name;
+    }
 }
 
 // As on any desktop, the right and middle buttons neither press, drag nor click a control, nor do they select a text

@@ -18,6 +18,9 @@ public:
     glm::ivec2 screenSize{1280, 720};
     double frameTime = 1.0 / 60;
     std::string locale = "en";
+    // Both, so that the tests can point with either.
+    bool hasMouse = true;
+    bool hasTouch = true;
 
     // What the game has handed to the system.
     std::string clipboard;
@@ -41,6 +44,8 @@ public:
     double RealTime() const override { return now; }
     double CalendarTime() const override;
     glm::ivec2 ScreenSize() const override { return screenSize; }
+    bool HasMouse() const override { return hasMouse; }
+    bool HasTouch() const override { return hasTouch; }
     std::string Locale() const override { return locale; }
     void SetClipboard(const std::string& text) override { clipboard = text; }
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }

@@ -153,4 +153,11 @@ void Screen::KeepAwake() {
     Application::Get().GetHost().KeepAwake();
 }
 
+bool Input::MousePresent() {
+    return Application::Get().GetHost().HasMouse();
+}
+bool Input::TouchSupported() {
+    return Application::Get().GetHost().HasTouch();
+}
+
 }  // namespace Engine

@@ -29,6 +29,9 @@ public:
     virtual Rect SafeArea() const { return {{}, ScreenSize()}; }
     virtual float Dpi() const { return 96; }
     virtual void KeepAwake() {}
+    virtual bool HasMouse() const = 0;
+    // Whether a screen that fingers touch is attached.
+    virtual bool HasTouch() const = 0;
 
     // The player's language as a two-letter code such as "en" or "nb".
     virtual std::string Locale() const = 0;

@@ -15,6 +15,7 @@ struct FrameInput {
     Vec2 pointer;
     WheelTurn wheel;
     std::vector<Key> keys;
+    std::vector<Key> heldKeys;
     std::string text;
 };
 
@@ -73,12 +74,33 @@ WheelTurn Input::Wheel() {
 bool Input::KeyDown(Key key) {
     return std::ranges::count(Frame().keys, key) > 0;
 }
+bool Input::KeyHeld(Key key) {
+    return std::ranges::count(Frame().heldKeys, key) > 0;
+}
+
+float Input::Axis(std::string_view name) {
+    const auto axis = [](Key less, Key more) { return float(KeyHeld(more)) - float(KeyHeld(less)); };
+    if (name == "Horizontal") return axis(Key::Left, Key::Right);
+    if (name == "Vertical") return axis(Key::Down, Key::Up);
+    return 0;
+}
+
+bool Input::ButtonDown(std::string_view name) {
+    if (name == "Submit") return KeyDown(Key::Enter);
+    if (name == "Cancel") return KeyDown(Key::Back);
+    return false;
+}
 const std::string& Input::TypedText() {
     return Frame().text;
 }
 
 InputQueue& InputQueue::Get() {
     return PerRun<InputQueue>();
+}
+
+void InputQueue::HoldKey(Key key) {
+    PressKey(key);
+    if (std::ranges::count(heldKeys, key) == 0) heldKeys.push_back(key);
 }
 
 void InputQueue::BeginFrame() {
@@ -95,6 +117,11 @@ void InputQueue::BeginFrame() {
     if (pendingMouse) frame.mouse = std::exchange(pendingMouse, {});
     frame.wheel = std::exchange(pendingTurn, {});
     frame.keys = std::exchange(pendingKeys, {});
+    // A key let go within the frame in which it went down is still held for that frame, so that it counts.
+    frame.heldKeys = heldKeys;
+    for (const Key key : frame.keys) {
+        if (std::ranges::count(frame.heldKeys, key) == 0) frame.heldKeys.push_back(key);
+    }
     frame.text = std::exchange(pendingText, {});
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -52,7 +53,18 @@ int TouchCount();
 // Where the first finger is, or last was.
 Vec2 PointerPosition();
 WheelTurn Wheel();
+// Whether the key went down in this frame, or the system repeated it while it is held.
 bool KeyDown(Key key);
+// Whether it is down in this frame, also when it went down and up again within the frame.
+bool KeyHeld(Key key);
+// The keys by what they do: the axes "Horizontal" (Left -1, Right 1) and "Vertical" (Down -1, Up 1) while held, and
+// the buttons "Submit" (Enter) and "Cancel" (the back key) as they go down. Another name is an axis at rest and a
+// button that is never pressed.
+float Axis(std::string_view name);
+bool ButtonDown(std::string_view name);
+// What the device has, as the host tells it.
+bool MousePresent();
+bool TouchSupported();
 // UTF-8.
 const std::string& TypedText();
 }  // namespace Input
@@ -70,7 +82,11 @@ public:
     // Also while no button is down. A button is pressed, moved and released like a finger, with its id.
     void MoveMouse(Vec2 position) { pendingMouse = position; }
     void Scroll(Vec2 position, float notches) { pendingTurn = {position, pendingTurn.notches + notches}; }
+    // A key that goes down and up again, or that the system repeats while it is held.
     void PressKey(Key key) { pendingKeys.push_back(key); }
+    // A key that goes down and is held until it is released.
+    void HoldKey(Key key);
+    void ReleaseKey(Key key) { std::erase(heldKeys, key); }
     void Type(std::string_view text) { pendingText += text; }
 
     void BeginFrame();
@@ -82,6 +98,7 @@ private:
     std::optional<Vec2> pendingMouse;
     WheelTurn pendingTurn;
     std::vector<Key> pendingKeys;
+    std::vector<Key> heldKeys;
     std::string pendingText;
 };
 

@@ -7,12 +7,17 @@ namespace Corvane::InputSystem {
 namespace {
 
 bool IsFinger(const Touch& touch) {
-    return !IsMouseButton(touch.fingerId);
+    return !IsMouseButton(touch.fingerId) || (touch.fingerId == mouseLeftId && !Input::TouchSupported());
 }
 
 }  // namespace
 
+bool TouchPointerModule::IsSupported() const {
+    return Input::TouchSupported() || allowActivationOnStandalone;
+}
+
 bool TouchPointerModule::ShouldActivate() const {
+    if (!Input::TouchSupported() && Input::MouseMoved()) return true;
     return std::ranges::any_of(Input::Touches(), [](const Touch& touch) { return IsFinger(touch) && touch.IsDown(); });
 }
 

@@ -92,5 +92,42 @@ TEST_F(PointerTest, HandlerTellsTapsFromPans) {
     }
 }
 
+// Each module works where its device has what it reads, unless it is let work elsewhere; without a touch screen the
+// mouse is the finger of the touch module.
+TEST(PointerModulesTest, EachWorksOnTheDevicesItIsFor) {
+    const struct Device {
+        std::string_view name;
+        bool mouse, touch, allowMobile, allowStandalone;
+        std::string_view click, tap;
+    } devices[] = {
+        {"desktop", true, false, false, false, "down up click: ", ""},
+        {"phone", false, true, false, false, "", "down up click: exit "},
+        {"phone, keys let work", false, true, true, false, "down up click: ", "down up click: exit "},
+        {"mouse alone, fingers let work", false, false, false, true, "down up click: exit ", "down up click: exit "},
+        {"neither", false, false, false, false, "", ""},
+    };
+    for (const Device& device : devices) {
+        HeadlessRun run;
+        run.host.hasMouse = device.mouse;
+        run.host.hasTouch = device.touch;
+        SceneObject& input = SceneObject::Create("Input");
+        input.AddComponent<EventSystem>();
+        input.AddComponent<DesktopPointerModule>().allowActivationOnMobileDevice = device.allowMobile;
+        input.AddComponent<TouchPointerModule>().allowActivationOnStandalone = device.allowStandalone;
+        auto& witness = input.AddComponent<Witness>();
+        run.Frames();
+        const auto tap = [&](int pointer) {
+            for (const bool down : {true, false}) {
+                InputQueue::Get().MoveMouse({10, 10});
+                down ? InputQueue::Get().Press(pointer, {10, 10}) : InputQueue::Get().Release(pointer, {10, 10});
+                run.Frames();
+            }
+            return witness.Take();
+        };
+        EXPECT_EQ(tap(mouseLeftId), device.click) << device.name;
+        EXPECT_EQ(tap(0), device.tap) << device.name;
+    }
+}
+
 }  // namespace
 }  // namespace Corvane

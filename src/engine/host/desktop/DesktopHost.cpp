@@ -143,6 +143,14 @@ void DesktopHost::KeepAwake() {
     SDL_DisableScreenSaver();
 }
 
+// A touch pad moves the mouse and touches no screen.
+bool DesktopHost::HasTouch() const {
+    for (int device = 0; device < SDL_GetNumTouchDevices(); ++device) {
+        if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(device)) == SDL_TOUCH_DEVICE_DIRECT) return true;
+    }
+    return false;
+}
+
 std::string DesktopHost::Locale() const {
     const SdlMemory<SDL_Locale> preferred(SDL_GetPreferredLocales(), SDL_free);
     return preferred && preferred->language ? preferred->language : "en";

@@ -32,6 +32,9 @@ public:
     glm::ivec2 ScreenSize() const override { return pixelSize; }
     float Dpi() const override;
     void KeepAwake() override;
+    // The system cannot tell whether a mouse is plugged in, and a desktop has one.
+    bool HasMouse() const override { return true; }
+    bool HasTouch() const override;
 
     std::string Locale() const override;
     void SetClipboard(const std::string& text) override;

@@ -35,11 +35,23 @@ void Paste() {
 }
 
 void HandleKey(const SDL_KeyboardEvent& event) {
-    if (event.keysym.sym == SDLK_v && (event.keysym.mod & KMOD_CTRL)) Paste();
+    if (event.type == SDL_KEYDOWN && event.keysym.sym == SDLK_v && (event.keysym.mod & KMOD_CTRL)) Paste();
     for (const auto& [code, key] : keys) {
-        // Holding Escape must not race back through every screen.
-        if (code == event.keysym.sym && !(key == Key::Back && event.repeat)) InputQueue::Get().PressKey(key);
+        if (code != event.keysym.sym) continue;
+        if (event.type == SDL_KEYUP) {
+            InputQueue::Get().ReleaseKey(key);
+        } else if (!event.repeat) {
+            InputQueue::Get().HoldKey(key);
+        } else if (key != Key::Back) {
+            // Holding Escape must not race back through every screen.
+            InputQueue::Get().PressKey(key);
+        }
     }
+}
+
+// Keys that are let go while another window has the keyboard are not reported.
+void ReleaseKeys() {
+    for (const auto& [code, key] : keys) InputQueue::Get().ReleaseKey(key);
 }
 
 }  // namespace
@@ -58,10 +70,14 @@ void DesktopInput::Handle(const SDL_Event& event) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: HandleFinger(event); break;
-    case SDL_KEYDOWN: HandleKey(event.key); break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: HandleKey(event.key); break;
     case SDL_TEXTINPUT: InputQueue::Get().Type(event.text.text); break;
     case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelMouse();
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            CancelMouse();
+            ReleaseKeys();
+        }
         break;
     default: break;
     }
