@@ -44,6 +44,20 @@ public:
         }
         return true;
     }
+    // Taps where the hand points. Wherever it goes next, it presses from the start there, and its ring has not yet
+    // spread a good part of a second later.
+    bool TapTheHandAndSeeItPressAfresh() {
+        if (!game.WaitUntil([] { return Shown("TappHinter"); }, 6)) return false;
+        game.Wait(0.5);
+        game.Press(Shown("TappHinter")->Position());
+        game.Release();
+        for (int frame = 0; frame < 24; ++frame) {
+            const SceneObject* hand = Shown("TappHinter");
+            if (hand && hand->Find("Ring")->GetComponent<CanvasGroup>()->alpha > 0) return false;
+            game.Frames(1);
+        }
+        return true;
+    }
     int FollowToTheEnd() {
         int steps = 0;
         while (steps < 20 && Follow()) ++steps;
@@ -75,7 +89,8 @@ TEST_F(Lessons, TheHandGoesFromOneUnbalancedPlantToTheNext) {
 TEST_F(Lessons, TheHandLinksTheFirstHouseAndTakesDownATowerThatIsAstray) {
     Open("01_03_tutorial");
     Play::TapLine(game, {4, 3}, {5, 3});
-    EXPECT_EQ(FollowToTheEnd(), 4);
+    for (int step = 0; step < 4; ++step) EXPECT_TRUE(TapTheHandAndSeeItPressAfresh()) << "step " << step;
+    EXPECT_EQ(FollowToTheEnd(), 0);
     EXPECT_FALSE(At({4, 3}).GetGround());
     EXPECT_EQ(game.Modules().currency->GetNumCurrency(CurrencyType::TRANSMISSION_TOWER_SMALL), 6);
 }
