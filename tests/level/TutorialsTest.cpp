@@ -155,20 +155,34 @@ TEST_F(Lessons, TheTransformerIsPresentedOnceAfterTwoTowers) {
     }
 }
 
-TEST_F(Lessons, TheInterconnectorIsPresentedInThreePauses) {
-    TestLevel level = Teaching("Tutorial36", Village());
-    level.Add<SwedenDefinition>(EntityType::SWEDEN, {15, 5}).SetMaxProduction(50);
-    ASSERT_TRUE(game.LoadText(level.Text()));
-    Play::StartLevel(game);
-    for (const auto& [text, time, import] : {std::tuple{3008, 0, 0}, {3009, 3, 10}, {3010, 5, 10}}) {
-        ASSERT_TRUE(game.WaitUntil(PlexaTime::paused, 4));
-        EXPECT_EQ(BoxText(), Loc::Get(text));
-        EXPECT_NEAR(game.Modules().scoreManager->Time(), time, 0.1);
-        EXPECT_EQ(At<SwedenBehaviour>({15, 5}).Data().Production(), import);
-        Follow();
+TEST_F(Lessons, TheInterconnectorIsPresentedInThreePausesThatFollowTheContinuePresses) {
+    using Texts = std::vector<std::tuple<int, int, int>>;  // Text, time of play, import.
+    for (const auto& [answersAnotherBox, texts] : {
+             std::pair{false, Texts{{3008, 0, 0}, {3009, 3, 10}, {3010, 5, 10}}},
+             // A press meant for some other box counts too, and takes the lesson past its second text.
+             std::pair{true, Texts{{3008, 0, 0}, {3010, 5, 0}}},
+         }) {
+        SCOPED_TRACE(answersAnotherBox);
+        TestLevel level = Teaching("Tutorial36", Village());
+        level.Add<SwedenDefinition>(EntityType::SWEDEN, {15, 5}).SetMaxProduction(50);
+        level.level->levelData.perfectProgressTime = 1e6f;  // A win would stop the clock.
+        ASSERT_TRUE(game.LoadText(level.Text()));
+        Play::StartLevel(game);
+        for (const auto& [text, time, import] : texts) {
+            ASSERT_TRUE(game.WaitUntil(PlexaTime::paused, 6));
+            EXPECT_EQ(BoxText(), Loc::Get(text));
+            EXPECT_NEAR(game.Modules().scoreManager->Time(), time, 0.1);
+            EXPECT_EQ(At<SwedenBehaviour>({15, 5}).Data().Production(), import);
+            Follow();
+            if (answersAnotherBox && text == 3008) {
+                game.Wait(1);
+                Messenger::Dispatch(CShowTextBox{.text = Loc::Get(3003), .showButton = true});
+                Follow();
+            }
+        }
+        EXPECT_FALSE(Follow());
+        EXPECT_FALSE(PlexaTime::paused());
     }
-    EXPECT_FALSE(Follow());
-    EXPECT_FALSE(PlexaTime::paused());
 }
 
 TEST_F(Lessons, OneThatMissesItsEntitiesWarnsAndStaysSilent) {
