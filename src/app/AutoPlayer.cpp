@@ -59,7 +59,8 @@ bool AutoPlayer::IsOnItsBoard() const {
 }
 
 Routine AutoPlayer::LoadLevel() {
-    co_await NextFrame();  // The screens hear of the set-up after this component does.
+    // The screens hear of the set-up after this component does, and need the registry before they hear of a level.
+    co_await NextFrame();
     mods->level->LoadLevelFromName(levelName);
 }
 
@@ -75,11 +76,6 @@ Routine AutoPlayer::BuildLine(Line line) {
     Point previous = line.start;
     for (const Point cell : line.line) {
         co_await Seconds(moveSeconds);
-        // An onlooker has been building, and two towers cannot share a cell.
-        if (at(cell)) {
-            co_await RestartLevel();
-            co_return;
-        }
         Messenger::Dispatch(CAddEntity{.type = EntityTypes::SmallTower, .coord = cell, .neighbour = at(previous)});
         previous = cell;
     }

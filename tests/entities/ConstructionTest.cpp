@@ -124,6 +124,10 @@ TEST_F(Construction, CommandsForWhatIsNotThereDoNothing) {
     EXPECT_EQ(FacesOn({-1, 0}), "");
     Connect({0, 0}, {1, 0});
     Messenger::Dispatch(CAddEntity{.type = CABLE, .coord = {1, 0}, .neighbour = &At({0, 0})});
+    // Nor is there a free cell on a taken one, or off the board.
+    for (const Point cell : {Point{0, 0}, {-1, 0}}) {
+        Messenger::Dispatch(CAddEntity{.type = SmallTower, .coord = cell, .neighbour = &At({0, 0})});
+    }
     EXPECT_EQ(At({0, 0}).Data().ConnectionCount(), 0);
     EXPECT_EQ(game.Modules().level->CurrentLevel()->stage.size(), 1u);
 }

@@ -44,6 +44,20 @@ public:
         }
         return true;
     }
+    // Taps where the hand points. Wherever it goes next, it presses from the start there, and its ring has not yet
+    // spread a good part of a second later.
+    bool TapTheHandAndSeeItPressAfresh() {
+        if (!game.WaitUntil([] { return Shown("TappHinter"); }, 6)) return false;
+        game.Wait(0.5);
+        game.Press(Shown("TappHinter")->Position());
+        game.Release();
+        for (int frame = 0; frame < 24; ++frame) {
+            const SceneObject* hand = Shown("TappHinter");
+            if (hand && hand->Find("Ring")->GetComponent<CanvasGroup>()->alpha > 0) return false;
+            game.Frames(1);
+        }
+        return true;
+    }
     int FollowToTheEnd() {
         int steps = 0;
         while (steps < 20 && Follow()) ++steps;
@@ -75,7 +89,8 @@ TEST_F(Lessons, TheHandGoesFromOneUnbalancedPlantToTheNext) {
 TEST_F(Lessons, TheHandLinksTheFirstHouseAndTakesDownATowerThatIsAstray) {
     Open("01_03_tutorial");
     Play::TapLine(game, {4, 3}, {5, 3});
-    EXPECT_EQ(FollowToTheEnd(), 4);
+    for (int step = 0; step < 4; ++step) EXPECT_TRUE(TapTheHandAndSeeItPressAfresh()) << "step " << step;
+    EXPECT_EQ(FollowToTheEnd(), 0);
     EXPECT_FALSE(At({4, 3}).GetGround());
     EXPECT_EQ(game.Modules().currency->GetNumCurrency(CurrencyType::TRANSMISSION_TOWER_SMALL), 6);
 }
@@ -140,20 +155,34 @@ TEST_F(Lessons, TheTransformerIsPresentedOnceAfterTwoTowers) {
     }
 }
 
-TEST_F(Lessons, TheInterconnectorIsPresentedInThreePauses) {
-    TestLevel level = Teaching("Tutorial36", Village());
-    level.Add<SwedenDefinition>(EntityType::SWEDEN, {15, 5}).SetMaxProduction(50);
-    ASSERT_TRUE(game.LoadText(level.Text()));
-    Play::StartLevel(game);
-    for (const auto& [text, time, import] : {std::tuple{3008, 0, 0}, {3009, 3, 10}, {3010, 5, 10}}) {
-        ASSERT_TRUE(game.WaitUntil(PlexaTime::paused, 4));
-        EXPECT_EQ(BoxText(), Loc::Get(text));
-        EXPECT_NEAR(game.Modules().scoreManager->Time(), time, 0.1);
-        EXPECT_EQ(At<SwedenBehaviour>({15, 5}).Data().Production(), import);
-        Follow();
+TEST_F(Lessons, TheInterconnectorIsPresentedInThreePausesThatFollowTheContinuePresses) {
+    using Texts = std::vector<std::tuple<int, int, int>>;  // Text, time of play, import.
+    for (const auto& [answersAnotherBox, texts] : {
+             std::pair{false, Texts{{3008, 0, 0}, {3009, 3, 10}, {3010, 5, 10}}},
+             // A press meant for some other box counts too, and takes the lesson past its second text.
+             std::pair{true, Texts{{3008, 0, 0}, {3010, 5, 0}}},
+         }) {
+        SCOPED_TRACE(answersAnotherBox);
+        TestLevel level = Teaching("Tutorial36", Village());
+        level.Add<SwedenDefinition>(EntityType::SWEDEN, {15, 5}).SetMaxProduction(50);
+        level.level->levelData.perfectProgressTime = 1e6f;  // A win would stop the clock.
+        ASSERT_TRUE(game.LoadText(level.Text()));
+        Play::StartLevel(game);
+        for (const auto& [text, time, import] : texts) {
+            ASSERT_TRUE(game.WaitUntil(PlexaTime::paused, 6));
+            EXPECT_EQ(BoxText(), Loc::Get(text));
+            EXPECT_NEAR(game.Modules().scoreManager->Time(), time, 0.1);
+            EXPECT_EQ(At<SwedenBehaviour>({15, 5}).Data().Production(), import);
+            Follow();
+            if (answersAnotherBox && text == 3008) {
+                game.Wait(1);
+                Messenger::Dispatch(CShowTextBox{.text = Loc::Get(3003), .showButton = true});
+                Follow();
+            }
+        }
+        EXPECT_FALSE(Follow());
+        EXPECT_FALSE(PlexaTime::paused());
     }
-    EXPECT_FALSE(Follow());
-    EXPECT_FALSE(PlexaTime::paused());
 }
 
 TEST_F(Lessons, OneThatMissesItsEntitiesWarnsAndStaysSilent) {

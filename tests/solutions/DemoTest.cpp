@@ -47,10 +47,15 @@ TEST_F(Demo, ALoadEndsWhatItWasBuilding) {
     EXPECT_EQ(game.Seen().loads, loads);
 }
 
-TEST_F(Demo, StartsAfreshWhenAnOnlookerBuildsInItsWay) {
-    RunScriptText(game, "wait 0.5\ntap-line 17 19 17 18");
-    EXPECT_TRUE(Wins());
-    EXPECT_EQ(game.Seen().loads, 2);
+TEST_F(Demo, BuildsAroundATowerThatAnOnlookerPutInItsWay) {
+    game.Wait(0.5);
+    const std::size_t atStart = Entities();
+    RunScriptText(game, "tap-line 17 19 17 18");
+    game.Wait(20);
+    EXPECT_EQ(Entities(), atStart + 16) << "the onlooker's tower and fifteen of the demo's";
+    const auto& placed = game.Modules().entities->Placed();
+    EXPECT_EQ(std::ranges::count(placed, Point{17, 18}, [](const auto* entity) { return entity->Data().Coord(); }), 1);
+    EXPECT_EQ(game.Seen().loads, 1);
 }
 
 }  // namespace

@@ -202,9 +202,11 @@ void EntityConstruction::Build(ICircuitEntityBehaviour& selected, Point cell) {
     Messenger::Dispatch(CSelectEntity{.entity = entity});
 }
 
+// Two entities on one cell would share a point of the circuit, and the first to go would free the cell of the other.
 void EntityConstruction::OnAddEntity(const CAddEntity& msg) {
     EntityManager& entities = *modules->entities;
-    entity = entities.Spawn(msg.type);
+    const Grid* grid = GetGrid();
+    entity = grid && grid->CoordIsFree(msg.coord) ? entities.Spawn(msg.type) : nullptr;
     if (!entity) return;
     entities.SetPosition(entity, msg.coord);
     if (auto* wired = entity->As<ICircuitEntityBehaviour>(); wired && msg.neighbour) Link(*wired, *msg.neighbour);

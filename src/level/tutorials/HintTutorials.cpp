@@ -43,18 +43,18 @@ int CountInCircuit(const ModuleRefs& modules, const ICircuitEntityBehaviour* ent
 bool Tutorial02::Begin() {
     producers = OnBoard<IProducer>(*modules);
     if (producers.empty()) return false;
-    // One circuit's gain can cancel another's loss in the overall frequency, so the circuits are watched too.
-    OnAnyOf<NSelectedEntity, NDeselectedEntity, NHzUpdated, NCircuitsUpdated>([this] { BehaviourTree(); });
+    OnAnyOf<NSelectedEntity, NDeselectedEntity, NHzUpdated>([this] { BehaviourTree(); });
     BehaviourTree();
     return true;
 }
 
 void Tutorial02::BehaviourTree() {
+    HideTap();
+    if (IsSelected(EntityType::PRODUCER)) return;
     const auto unbalanced = std::ranges::find_if(producers, [](const IProducer* plant) {
         return HzMonitor::GetStatus(plant->Hz()) != HzBalanceStatus::Balanced;
     });
-    if (IsSelected(EntityType::PRODUCER) || unbalanced == producers.end()) return HideTap();
-    ShowTap((*unbalanced)->Data().Coord());
+    if (unbalanced != producers.end()) ShowTap((*unbalanced)->Data().Coord());
 }
 
 bool Tutorial03::Begin() {
@@ -69,8 +69,8 @@ bool Tutorial03::Begin() {
 }
 
 void Tutorial03::BehaviourTree() {
-    if (CountInCircuit(*modules, producer, &CircuitData::consumers) > 0) return HideTap();
-    ShowTap(NextTap());
+    HideTap();
+    if (CountInCircuit(*modules, producer, &CircuitData::consumers) == 0) ShowTap(NextTap());
 }
 
 Tutorial03::Target Tutorial03::NextTap() const {

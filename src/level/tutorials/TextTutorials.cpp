@@ -42,22 +42,29 @@ bool Tutorial36::Begin() {
     if (!modules->entities->GetEntityAt<SwedenBehaviour>(swedenCoord)) return false;
     // Not evaluated at once: the intro card comes up after the load, and the first text would lie behind it.
     On<NTimeUpdate>([this] { BehaviourTree(); });
+    // The texts follow the presses: one that answers some other box moves the lesson on all the same.
     On<CAdvanceTutorial>([this] {
-        tutorialSteps = textsShown;
         SetPaused(false);
+        ++tutorialSteps;
     });
     return true;
 }
 
 void Tutorial36::BehaviourTree() {
-    if (tutorialSteps < textsShown || textsShown == std::ssize(swedenTextTimes)) return;
-    if (textsShown == 0) startTime = PlexaTime::time();
-    if (PlexaTime::time() < startTime + swedenTextTimes[static_cast<std::size_t>(textsShown)]) return;
+    if (!shown[0]) {
+        startTime = PlexaTime::time();
+        return Show(0);
+    }
+    const auto next = static_cast<std::size_t>(tutorialSteps);
+    if (next < shown.size() && !shown[next] && PlexaTime::time() > startTime + swedenTextTimes[next]) Show(next);
+}
 
-    ShowText(firstSwedenText + textsShown++, swedenCoord);
+void Tutorial36::Show(std::size_t text) {
+    shown[text] = true;
+    ShowText(firstSwedenText + static_cast<int>(text), swedenCoord);
     SetPaused(true);
     auto* sweden = modules->entities->GetEntityAt<SwedenBehaviour>(swedenCoord);
-    if (textsShown == 2 && sweden) sweden->SetProdConsValue(firstImport);
+    if (text == 1 && sweden) sweden->SetProdConsValue(firstImport);
 }
 
 }  // namespace Corvane

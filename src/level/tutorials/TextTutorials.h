@@ -2,6 +2,8 @@
 
 #include "level/tutorials/TutorialBase.h"
 
+#include <array>
+
 // Lessons that only have something to say, each thing once.
 namespace Corvane {
 
@@ -36,9 +38,11 @@ class Tutorial36 final : public TutorialBase {
     bool Begin() override;
     void BehaviourTree();
 
+    void Show(std::size_t text);
+
     float startTime = 0;  // Of the first text, on the game clock.
-    int textsShown = 0;
-    int tutorialSteps = 0;  // Texts answered.
+    std::array<bool, 3> shown{};
+    int tutorialSteps = 0;  // Continue presses, whichever text they answered.
 };
 
 }  // namespace Corvane
