@@ -31,10 +31,11 @@ void OutputFigure::Show(float tens) {
     const int tenths = std::max(FloorToInt(tens * 10 + 0.5f), 0);
     if (std::exchange(shownTenths, tenths) == tenths) return;
 
-    const bool standsAlone = tenths == 0 || tenths >= 100;
+    const bool zero = tenths == 0;
+    const bool standsAlone = (zero && !zeroAsDigit) || tenths >= 100;
     noDecimalValueText->Object().SetActive(standsAlone);
     mainValueText->Object().SetActive(!standsAlone);
-    decimalValueText->Object().SetActive(!standsAlone);
+    decimalValueText->Object().SetActive(!standsAlone && !zero);
     (standsAlone ? noDecimalValueText : mainValueText)->SetText(std::to_string(tenths / 10));
     decimalValueText->SetText("," + std::to_string(tenths % 10));
 }

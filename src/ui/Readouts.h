@@ -28,6 +28,8 @@ struct OutputFigure {
     Ref<Text> mainValueText;
     Ref<Text> decimalValueText;
     Ref<Text> noDecimalValueText;
+    // The wheel writes nothing as its large digit, in the place where its figures stand; the badge centres it.
+    bool zeroAsDigit = false;
 
 private:
     int shownTenths = -1;

@@ -25,7 +25,7 @@ float RetinaUi::LeftMargin() {
     return PerRun<Published>().leftMargin;
 }
 
-void RetinaUi::OnLateUpdate() {
+void RetinaUi::OnUpdate() {
     if (CurrentInputs() != used) Rescale();
 }
 

@@ -28,7 +28,9 @@ private:
     };
 
     void OnCreate() override { Rescale(); }
-    void OnLateUpdate() override;
+    // Before the late updates, so that a hand which the camera's new framing of a resized screen puts in place already
+    // takes the new scale.
+    void OnUpdate() override;
 
     Inputs CurrentInputs() const;
     void Rescale();

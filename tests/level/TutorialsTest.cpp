@@ -1,6 +1,7 @@
 #include "LevelInPlay.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "entities/behaviours/SwedenBehaviour.h"
 #include "framework/localization/Loc.h"
@@ -72,6 +73,42 @@ TEST_F(Lessons, OneTapAndOneSwipeWinTheFirstLevel) {
     Open("01_01_grunnleggende");
     EXPECT_EQ(FollowToTheEnd(), 2);
     EXPECT_TRUE(Wins());
+}
+
+// It is put in place whenever the camera moves, in each way that the camera moves in play, and at no other time.
+TEST_F(Lessons, TheHandStaysOnItsPlantWhereverTheCameraGoes) {
+    game.Load("01_01_grunnleggende");
+    const SceneObject& plant = At({20, 17}).Object();
+    const auto offBy = [&](const char* when) {
+        const SceneObject* hand = Shown("TappHinter");
+        const Vec2 pixel = Camera::Main()->WorldToScreenPoint(plant.Position());
+        EXPECT_LT(hand ? glm::distance(Vec2(hand->Position()), pixel) : infinity, 0.5f) << when;
+    };
+    offBy("at the opening");
+    Play::StartLevel(game);
+    offBy("once it has begun");
+
+    const Vec2 middle = Screen::Size() / 2.0f;
+    game.Drag(middle, middle + Vec2{-200, 80}, 0.2);
+    offBy("as the board glides on after a drag");
+    game.Wait(1.5);
+    offBy("when the board rests");
+    game.Pinch(middle, 1.4f);
+    offBy("after a pinch");
+    game.DoubleTap(middle + Vec2{-100, 0});
+    game.Wait(0.3);
+    offBy("in flight to a cell");
+    game.Wait(3);
+    offBy("at the cell");
+
+    RectTransform& hand = RectTransform::Of(*Shown("TappHinter"));
+    hand.SetAnchoredPosition(hand.AnchoredPosition() + Vec2{40, 0});
+    game.Frames(10);
+    EXPECT_GT(glm::distance(Vec2(hand.Object().Position()), Vec2(Camera::Main()->WorldToScreenPoint(plant.Position()))),
+              40);
+    game.Host().screenSize = {1024, 768};
+    game.Frames(2);
+    offBy("on a screen of another shape");
 }
 
 TEST_F(Lessons, TheHandGoesFromOneUnbalancedPlantToTheNext) {

@@ -132,9 +132,14 @@ TEST_F(SpareWidgets, TheTextBoxStandsOffItsElementAndHangsBelowATargetAtTheTop) 
         EXPECT_NEAR(box.Object().Position().y - middle.y, each.above, 0.05f) << each.height;
         EXPECT_NEAR(box.Object().Position().x, middle.x, 0.05f) << each.height;
     }
-    // Below a target at the top, a gap of a 25th of the bubble lies between the box and the bubble's upper edge.
+    // Below a target at the top, a gap of a 25th of the bubble lies between the box and the bubble's upper edge. The
+    // button is measured from the box: 5 units beyond where the bubble would end without that gap.
+    Messenger::Dispatch(CShowTextBox{.uiElement = &target.Object(), .text = "Hello", .showButton = true});
+    game.Frames();
     const Rect bubble = EventSystem::ScreenRectOf(*box.square);
     EXPECT_NEAR(box.Object().Position().y - bubble.max.y, 0.04f * bubble.Size().y, 0.05f);
+    const Rect button = EventSystem::ScreenRectOf(box.button->GetRect());
+    EXPECT_NEAR(box.Object().Position().y - button.max.y, bubble.Size().y + 5 * 1.44f, 0.05f);
 }
 
 TEST_F(SpareWidgets, TheMapDebuggerFakesAWinAndMovesTheCamera) {

@@ -54,7 +54,11 @@ void TouchCamera::SetPos(Vec3 position) {
     constexpr float samePlace = 1e-5f;
     if (glm::distance(position, anchor->LocalPosition()) < samePlace) return;
     anchor->SetLocalPosition(position);
-    Messenger::Dispatch(NCameraPositionChange{position});
+    AnnouncePosition();
+}
+
+void TouchCamera::AnnouncePosition() const {
+    Messenger::Dispatch(NCameraPositionChange{anchor->LocalPosition()});
 }
 
 Vec3 TouchCamera::GetIntersectionPoint(const Ray& ray) const {

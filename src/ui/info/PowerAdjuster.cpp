@@ -41,11 +41,9 @@ void PowerAdjuster::OnCreate() {
     PlexaTime::OnPaused.Add(this, [this] { scrolRect->SetEnabled(false); });
     PlexaTime::OnPlaying.Add(this, [this] { scrolRect->SetEnabled(true); });
     scrolRect->onValueChanged.Add(this, [this](Vec2 position) { OnWheelMoved(Clamp01(1 - position.y)); });
-    scrolRect->onScrolled.Add(this, [this] {
-        turnedByPlayer = true;
-        snapper->Snap();
-    });
+    scrolRect->onScrolled.Add(this, [this] { snapper->Snap(); });
     hintArrow->SetActive(false);
+    figure.zeroAsDigit = true;
     SetMode(Mode::Percentage);
     Messenger::AddListener<NSetupComplete>(this, [this](const auto& msg) { modules = msg.modules; });
 }
@@ -62,13 +60,15 @@ void PowerAdjuster::SetProducer(IProducer* producer) {
     if (!producer) return;
 
     const ProducerDefinition& plant = producer->Data();
+    updateProducer = false;
     Object().SetActive(true);
     SetIsUserEditable(plant.UserEditable());
     SetMode(_isUserEditable ? Mode::Percentage : Mode::OnOff);
     SetProduction(plant.PotentialProduction() / fullOutput);
-    SetValue(_isUserEditable ? plant.PotentialProduction() / fullOutput : float(plant.On()));
+    SetValue(WheelValue(plant));
     _on = plant.On();
     UpdateHz();
+    updateProducer = true;
 }
 
 void PowerAdjuster::SetProduction(float value) {
@@ -128,9 +128,23 @@ void PowerAdjuster::SizeLabels() {
 }
 
 void PowerAdjuster::SetValue(float value) {
-    turnedByPlayer = false;
-    scrolRect->SetNormalizedPosition(Vertical, 1 - Clamp01(value));
-    ShowReadOut(Clamp01(value));
+    pendingValue = Clamp01(value);
+    if (std::exchange(fistTime, false)) firstValue = StartRoutine(SetFirstValue());
+    if (!firstValue.IsRunning()) PlaceWheel(pendingValue);
+}
+
+// The wheel is not yet laid out when it is first set, so it waits out that frame unseen.
+Routine PowerAdjuster::SetFirstValue() {
+    SceneObject& labels = scrolRect->content->Object();
+    labels.SetActive(false);
+    co_await NextFrame();
+    labels.SetActive(true);
+    PlaceWheel(pendingValue);
+}
+
+void PowerAdjuster::PlaceWheel(float value) {
+    scrolRect->SetNormalizedPosition(Vertical, 1 - value);
+    ShowReadOut(value);
 }
 
 void PowerAdjuster::SetValueText(float value) {
@@ -144,12 +158,23 @@ void PowerAdjuster::ShowReadOut(float value) {
 
 void PowerAdjuster::OnWheelMoved(float value) {
     ShowReadOut(value);
-    // The wheel also reports where SetValue has put it. Applying that would change a plant just by selecting it.
-    turnedByPlayer |= scrolRect->IsDragging();
-    if (turnedByPlayer && _producer) UpdateProduction(value);
+    UpdateProduction(value);
+}
+
+// Where the wheel stands for the plant as it is.
+float PowerAdjuster::WheelValue(const ProducerDefinition& plant) const {
+    return _isUserEditable ? Clamp01(plant.PotentialProduction() / fullOutput) : float(plant.On());
+}
+
+// The wheel reports where it has been set, too. That asks for nothing new, and writing it anyway would announce a
+// change that the player never made, and would rewrite a plant whose output does not run from 0 to 100.
+bool PowerAdjuster::AsksForChange(float value, const ProducerDefinition& plant) const {
+    const float steps = _isUserEditable ? fullOutput : 1;
+    return RoundToInt(value * steps) != RoundToInt(WheelValue(plant) * steps);
 }
 
 void PowerAdjuster::UpdateProduction(float value) {
+    if (!_producer || !updateProducer || !AsksForChange(value, _producer->Data())) return;
     ProducerDefinition& plant = _producer->Data();
     if (_isUserEditable) {
         plant.SetProductionPercentage(value);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/Forward.h"
+#include "engine/motion/Routine.h"
 #include "engine/scene/Component.h"
 #include "ui/HzWarning.h"
 #include "ui/Readouts.h"
@@ -53,7 +54,11 @@ private:
     void OnUpdate() override;
 
     void OnWheelMoved(float value);
+    Routine SetFirstValue();
+    void PlaceWheel(float value);
     void ShowReadOut(float value);
+    float WheelValue(const ProducerDefinition& plant) const;
+    bool AsksForChange(float value, const ProducerDefinition& plant) const;
     void UpdateProduction(float value);
     void UpdateLamp();
     void SizeLabels();
@@ -65,7 +70,10 @@ private:
     float _production = 0;  // In tens.
     bool _isUserEditable = true;
     bool _on = false;
-    bool turnedByPlayer = false;  // Since the wheel was last set.
+    bool fistTime = true;    // Until the wheel is first set.
+    float pendingValue = 0;  // Where the first setting puts the wheel once it is laid out.
+    RoutineHandle firstValue;
+    bool updateProducer = true;  // Not while a plant is being shown.
 };
 
 }  // namespace Corvane

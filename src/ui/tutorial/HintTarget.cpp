@@ -5,12 +5,14 @@
 namespace Corvane::UI {
 
 HintTarget::HintTarget(SceneObject* uiElement, SceneObject* worldObject, Vec3 worldPoint)
-    : element(uiElement ? uiElement->GetComponent<RectTransform>() : nullptr), object(worldObject), point(worldPoint) {}
+    : element(uiElement ? uiElement->GetComponent<RectTransform>() : nullptr), object(worldObject), point(worldPoint),
+      any(true) {}
 
-Vec2 HintTarget::ScreenPoint() const {
-    if (element) return element->WorldCenter();
+Vec2 HintTarget::Position(float scale) const {
+    if (!any) return {};
+    if (element) return Vec2(element->WorldCenter()) / scale;
     const Camera* camera = Camera::Main();
-    return camera ? Vec2(camera->WorldToScreenPoint(WorldPoint())) : Vec2{};
+    return camera ? Vec2(camera->WorldToScreenPoint(WorldPoint())) / scale : Vec2{};
 }
 
 }  // namespace Corvane::UI

@@ -3,27 +3,38 @@
 #include "engine/motion/Animator.h"
 #include "entities/behaviours/IGameEntityBehaviour.h"
 #include "framework/Messenger.h"
+#include "messages/InputMessages.h"
 #include "messages/LevelMessages.h"
 
 namespace Corvane::UI {
 
 void Hinter::OnCreate() {
-    const auto hide = [this](const auto&) { Object().SetActive(false); };
+    const auto hide = [this](const auto&) { Hide(); };
     Messenger::AddListener<NLevelLoading>(this, hide);
     Messenger::AddListener<NLevelUnloading>(this, hide);
-    Object().SetActive(false);
+    Messenger::AddListener<NCameraZoomChange>(this, [this](const auto&) { Place(); });
+    Messenger::AddListener<NCameraPositionChange>(this, [this](const auto&) { Place(); });
+    Hide();
 }
 
 template <class Command> void Hinter::Obey(const Command& command) {
-    Object().SetActive(command.show);
-    if (!command.show) return;
+    if (!command.show) return Hide();
+    // The entity itself, where a tap takes it.
     target = {command.uiElement, command.entity ? &command.entity->Object() : nullptr, command.targetVector};
     offsett = command.ssOffsett;
+    Object().SetActive(true);
+    // An element in a panel that opens in the same moment has its place only once it is laid out.
+    Canvas::UpdateLayouts();
     Place();
 }
 
+void Hinter::Hide() {
+    target = {};
+    Object().SetActive(false);
+}
+
 void Hinter::Place() {
-    GetRect().SetAnchoredPosition(target.ScreenPoint() / canvasScaler->ScaleFactor() + offsett);
+    if (target) GetRect().SetAnchoredPosition(target.Position(canvasScaler->ScaleFactor()) + offsett);
 }
 
 void TappHinter::OnCreate() {

@@ -6,17 +6,17 @@
 
 namespace Corvane::UI {
 
-// An animated hand that stays on its target, however the camera or the interface moves.
+// An animated hand on its target. It is put in place when it is shown and whenever the camera moves.
 class Hinter : public CanvasComponent {
 public:
     Ref<CanvasScaler> canvasScaler;
 
 protected:
     void OnCreate() override;
-    void OnLateUpdate() override { Place(); }
     template <class Command> void Obey(const Command& command);
 
 private:
+    void Hide();
     void Place();
 
     HintTarget target;

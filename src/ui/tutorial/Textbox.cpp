@@ -68,6 +68,7 @@ void Textbox::OnAdvanceTutorial(const CAdvanceTutorial& /*msg*/) {
 }
 
 void Textbox::Close() {
+    target = {};
     count = 0;
     Object().SetActive(false);
 }
@@ -84,7 +85,7 @@ Vec2 Textbox::OpeningSide(Vec2 share) {
 void Textbox::Place() {
     const float scale = scaler->ScaleFactor();
     const Vec2 screenSize = Screen::Size() / scale;
-    const Vec2 point = target.ScreenPoint() / scale + ScreenOffset();
+    const Vec2 point = target.Position(scale) + ScreenOffset();
     const Vec2 side = OpeningSide(point / screenSize);
     GetRect().SetAnchoredPosition(point + side * TargetSize(scale));
 
@@ -108,23 +109,33 @@ Vec2 Textbox::TargetSize(float scale) const {
     return glm::max(element->Size() / scale, element->Size() / 2.0f + edgeGap);
 }
 
-// The button lies on the far side of a bubble that opens up or down, and below one that opens sideways. Both slide
-// along the arrow's edge as far as it takes to stay on the screen.
+// The button lies 5 units beyond the bubble, above one that opens upwards and below any other. Under a bubble that
+// hangs from its target it is measured from the box, so the gap below the arrow takes the bubble nearer to it. Both
+// slide along the arrow's edge as far as it takes to stay on the screen.
 void Textbox::PlaceBubble(Vec2 side, Vec2 screenSize) {
     RectTransform& buttonRect = button->GetRect();
-    const Vec2 half = square->Size() / 2.0f;
+    const Vec2 size = square->Size();
+    const Vec2 half = size / 2.0f;
     const float buttonRoom = button->Object().ActiveSelf() ? buttonGap + buttonRect.Size().y : 0;
     const bool buttonAbove = side.y > 0;
     const Vec2 origin = GetRect().AnchoredPosition();
     const Vec2 lowest = half + Vec2(edgeGap, edgeGap + (buttonAbove ? 0 : buttonRoom)) - origin;
     const Vec2 highest = screenSize - half - Vec2(edgeGap, edgeGap + (buttonAbove ? buttonRoom : 0)) - origin;
-    // A bubble that hangs from its target keeps a small gap below the arrow.
-    const Vec2 hanging{0, side.y < 0 ? -hangingGap * square->Size().y : 0};
-    const Vec2 middle = glm::min(glm::max(side * half + hanging, lowest), highest);
 
+    // The point of the bubble that lies on the box. One that hangs from its target keeps a small gap below the arrow.
+    const Vec2 pivot = side.y < 0    ? Vec2{0.5f, 1 + hangingGap}
+                       : side.x != 0 ? Vec2{(1 - side.x) / 2, 0.5f}
+                                     : Vec2{0.5f, 0};
+    const Vec2 opening = (0.5f - pivot) * size;
+    const Vec2 middle = glm::min(glm::max(opening, lowest), highest);
     square->SetAnchoredPosition(middle);
-    const float toButton = half.y + buttonGap + buttonRect.Size().y / 2;
-    buttonRect.SetAnchoredPosition(middle + Vec2(0, buttonAbove ? toButton : -toButton));
+
+    // In heights of the bubble, from the box to where the button's gap begins.
+    const float reach = side.y > 0 ? 1 : side.y < 0 ? -1 : -0.5f;
+    const float away = Sign(reach);
+    const Vec2 atButton{(0.5f - pivot.x) * size.x,
+                        away * buttonGap + reach * size.y + away * buttonRect.Size().y * buttonRect.Pivot().y};
+    buttonRect.SetAnchoredPosition(atButton + middle - opening);
 }
 
 }  // namespace Corvane::UI

@@ -46,11 +46,14 @@ TEST_F(Wheel, ReadsInTensAndLeavesTheCameraAlone) {
     Begin(Hamlet(50, 20));
     Select(plant);
     const auto& moves = BoardTest::Record<NCameraPositionChange>();
-    const std::pair<int, const char*> cases[] = {{73, "7,3"}, {70, "7,0"}, {0, "0"}, {5, "0,5"}, {6, "0,6"}};
-    for (const auto& [value, reading] : cases) {
+    // Nothing is written as the large digit, where the figures stand, and only ten takes the middle.
+    const std::tuple<int, const char*, const char*> cases[] = {{100, "10", ""}, {73, "7,3", "7"}, {70, "7,0", "7"},
+                                                               {0, "0", "0"},   {5, "0,5", "0"},  {6, "0,6", "0"}};
+    for (const auto& [value, reading, digit] : cases) {
         TurnWheel(game, value);
         EXPECT_NEAR(Plant().Production(), value, 1e-3);
         EXPECT_EQ(Reading(figure), reading);
+        EXPECT_EQ(Reading(figure + "/Face/Main"), digit) << value;
     }
     for (const auto& move : moves) EXPECT_EQ(move.cameraPosition, moves.front().cameraPosition);
 
