@@ -36,7 +36,7 @@ void AutoPlayer::OnCreate() {
 
 void AutoPlayer::OnSetupComplete(const NSetupComplete& msg) {
     mods = msg.modules;
-    StartRoutine(LoadLevel());
+    mods->level->LoadLevelFromName(levelName);
 }
 
 void AutoPlayer::OnLevelLoaded(const NLevelLoaded&) {
@@ -56,12 +56,6 @@ void AutoPlayer::OnGameOver(const NGameOver&) {
 // An onlooker may leave for the map, and play other levels undisturbed.
 bool AutoPlayer::IsOnItsBoard() const {
     return mods->level->CurrentLevelFilePath() == levelName;
-}
-
-Routine AutoPlayer::LoadLevel() {
-    // The screens hear of the set-up after this component does, and need the registry before they hear of a level.
-    co_await NextFrame();
-    mods->level->LoadLevelFromName(levelName);
 }
 
 Routine AutoPlayer::Play() {

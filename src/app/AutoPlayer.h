@@ -31,7 +31,6 @@ private:
     void OnGameOver(const NGameOver& msg);
 
     bool IsOnItsBoard() const;
-    Routine LoadLevel();
     Routine Play();
     Routine BuildLine(Line line);
     Routine IncreaseProduction();

@@ -19,6 +19,7 @@ struct Demo : testing::Test {
 };
 
 TEST_F(Demo, WinsTwiceUntouchedAndEarnsThePlayerNothing) {
+    EXPECT_EQ(game.Seen().loads, 1) << "the level waits for a frame after the game is set up";
     for (const int round : {1, 2}) {
         ASSERT_TRUE(game.WaitUntil([&] { return game.Seen().loads == round; }, 4));
         game.Wait(1);

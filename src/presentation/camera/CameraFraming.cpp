@@ -35,6 +35,8 @@ void CameraFraming::OnLateUpdate() {
 }
 
 void CameraFraming::OnLevelLoaded(const NLevelLoaded& msg) {
+    // A level can come while the set-up is still being announced, before this component has heard of it.
+    if (!modules) modules = Messenger::Ask<QGetModules>().modules;
     const Grid& grid = *msg.level->grid;
     const Vec3 opening = CameraBounds::OpeningPoint(*msg.level);
     const auto place = [&](Point cell) { return grid.ConvertRealCoordToWorldSpace(cell) - opening; };

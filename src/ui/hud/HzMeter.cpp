@@ -42,6 +42,7 @@ void HzMeter::OnUpdate() {
 }
 
 void HzMeter::OnLevelLoaded() {
+    if (!modules) modules = Messenger::Ask<QGetModules>().modules;
     inLevel = true;
     UpdateMeter();
     UpdateBubbles();
