@@ -70,7 +70,11 @@ Routine AutoPlayer::BuildLine(Line line) {
     Point previous = line.start;
     for (const Point cell : line.line) {
         co_await Seconds(moveSeconds);
+        const bool taken = at(cell) != nullptr;
         Messenger::Dispatch(CAddEntity{.type = EntityTypes::SmallTower, .coord = cell, .neighbour = at(previous)});
+        // Construction builds nothing where an onlooker has built already: the ring goes on through their tower.
+        if (taken)
+            Messenger::Dispatch(CConnectCable{.coord = cell, .mode = GenericStatus::CONNECT, .entity = at(previous)});
         previous = cell;
     }
     Messenger::Dispatch(

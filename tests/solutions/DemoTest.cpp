@@ -57,6 +57,7 @@ TEST_F(Demo, BuildsAroundATowerThatAnOnlookerPutInItsWay) {
     const auto& placed = game.Modules().entities->Placed();
     EXPECT_EQ(std::ranges::count(placed, Point{17, 18}, [](const auto* entity) { return entity->Data().Coord(); }), 1);
     EXPECT_EQ(game.Seen().loads, 1);
+    EXPECT_TRUE(Wins()) << "the ring is closed through the onlooker's tower";
 }
 
 }  // namespace
