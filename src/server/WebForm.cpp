@@ -42,7 +42,8 @@ std::optional<Fields> WebForm::Finish() {
 }
 
 void WebForm::Take(const char* name, std::string_view bytes, bool isStart) {
-    std::string& value = fields[name];
+    // A stranger's part may have no name at all.
+    std::string& value = fields[name ? name : ""];
     if (isStart) value.clear();
     value.append(bytes);
 }

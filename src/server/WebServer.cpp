@@ -1,5 +1,6 @@
 #include "server/WebServer.h"
 
+#include "engine/platform/Sockets.h"
 #include "server/ClientAddress.h"
 #include "server/WebForm.h"
 #include "server/WorkerPool.h"
@@ -8,11 +9,7 @@
 #include <fmt/core.h>
 #include <list>
 #include <microhttpd.h>
-#include <netdb.h>
 #include <ranges>
-#include <sys/epoll.h>
-#include <sys/eventfd.h>
-#include <unistd.h>
 
 namespace Corvane::Server {
 namespace {
@@ -22,29 +19,6 @@ using std::chrono::milliseconds;
 
 bool IsNamed(std::string_view name, std::string_view wanted) {
     return std::ranges::equal(name, wanted, [](char a, char b) { return std::tolower(a) == std::tolower(b); });
-}
-
-// Refuses a port that another server holds, rather than sharing it, but takes one again that a killed server left.
-int Listen(const std::string& host, int port) {
-    const addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
-    addrinfo* found = nullptr;
-    if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) return -1;
-    int bound = -1;
-    for (const addrinfo* address = found; address && bound < 0; address = address->ai_next) {
-        bound = socket(address->ai_family, address->ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, address->ai_protocol);
-        const int yes = 1;
-        if (bound >= 0 && (setsockopt(bound, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes)) != 0 ||
-                           bind(bound, address->ai_addr, address->ai_addrlen) != 0 || listen(bound, SOMAXCONN) != 0))
-            bound = (close(bound), -1);
-    }
-    freeaddrinfo(found);
-    return bound;
-}
-
-std::string Text(const sockaddr* address) {
-    char text[NI_MAXHOST] = {};
-    const socklen_t size = address->sa_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
-    return getnameinfo(address, size, text, sizeof(text), nullptr, 0, NI_NUMERICHOST) == 0 ? text : "";
 }
 
 // The database takes one at a time, but the checks of uploads run side by side.
@@ -70,37 +44,31 @@ class WebServer::Loop {
 public:
     Loop(const Settings& chosen, Handler answer)
         : settings(chosen), handler(std::move(answer)), workers(std::in_place, Workers()) {
-        const int listening = Listen(settings.host, settings.port);
-        if (listening < 0) {
-            close(wake);
+        const std::optional<Engine::Sockets::Listener> listening =
+            Engine::Sockets::Listen(settings.host, settings.port);
+        if (!listening)
             throw std::runtime_error(fmt::format("Cannot listen on {} port {}", settings.host, settings.port));
-        }
-        sockaddr_storage address{};
-        socklen_t size = sizeof(address);
-        getsockname(listening, reinterpret_cast<sockaddr*>(&address), &size);
-        port = ntohs(address.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6&>(address).sin6_port
-                                                   : reinterpret_cast<sockaddr_in&>(address).sin_port);
-        daemon = MHD_start_daemon(
-            MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | (address.ss_family == AF_INET6 ? MHD_USE_IPv6 : 0), 0, &Admit,
-            this, &Handle, this, MHD_OPTION_LISTEN_SOCKET, listening, MHD_OPTION_CONNECTION_TIMEOUT,
-            unsigned(settings.patience.idleClose.count()), MHD_OPTION_NOTIFY_CONNECTION, &Notice, this,
-            MHD_OPTION_NOTIFY_COMPLETED, &Completed, this, MHD_OPTION_END);
+        port = listening->port;
+        daemon = MHD_start_daemon(MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | (listening->isIpv6 ? MHD_USE_IPv6 : 0), 0,
+                                  &Admit, this, &Handle, this, MHD_OPTION_LISTEN_SOCKET, listening->socket,
+                                  MHD_OPTION_CONNECTION_TIMEOUT, unsigned(settings.patience.idleClose.count()),
+                                  MHD_OPTION_NOTIFY_CONNECTION, &Notice, this, MHD_OPTION_NOTIFY_COMPLETED, &Completed,
+                                  this, MHD_OPTION_END);
         if (!daemon) {
-            close(listening);
-            close(wake);
+            Engine::Sockets::Close(listening->socket);
             throw std::runtime_error("Cannot start the web server");
         }
+        waiter.emplace(MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_EPOLL_FD)->epoll_fd);
         thread = std::thread([this] { Run(); });
     }
 
     ~Loop() {
         isEnding = true;
-        eventfd_write(wake, 1);
+        waiter->Wake();
         thread.join();
         // The workers end what they have begun, so that no connection is left waiting for them.
         workers.reset();
         MHD_stop_daemon(daemon);
-        close(wake);
     }
 
     int port = 0;
@@ -146,7 +114,7 @@ private:
     }
 
     std::optional<std::string> CountedAs(const sockaddr* address) const {
-        const std::string text = Text(address);
+        const std::string text = Engine::Sockets::AddressText(address);
         if (IsTrustedProxy(text, settings.trustProxy)) return std::nullopt;
         return ClientAddress(text, "", false);
     }
@@ -161,7 +129,7 @@ private:
         Held& opened = held[connection];
         const sockaddr* address = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
         opened.socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
-        opened.address = Text(address);
+        opened.address = Engine::Sockets::AddressText(address);
         opened.counted = CountedAs(address);
         if (opened.counted) ++connectionsOf[*opened.counted];
         opened.deadline = Clock::now() + settings.patience.requestDeadline;
@@ -191,15 +159,16 @@ private:
             return Begin(connection, client, path, method);
         }
         Exchange& exchange = *client.exchange;
+        // The library cannot answer before the request has arrived whole, so the rest of one that is too large is
+        // only counted; the deadline holds it to its time.
         if (count > 0) {
             exchange.received += std::exchange(count, 0);
-            if (exchange.isAnswered) return MHD_YES;
-            if (exchange.received > settings.mostBytes) return Reply(connection, client, TooLarge());
-            if (exchange.form) exchange.form->Receive(bytes);
+            if (exchange.form && exchange.received <= settings.mostBytes) exchange.form->Receive(bytes);
             return MHD_YES;
         }
         if (exchange.isAnswered) return MHD_YES;
         if (exchange.answer) return Reply(connection, client, *exchange.answer);
+        if (exchange.received > settings.mostBytes) return Reply(connection, client, TooLarge());
         Arrived(client);
         if (exchange.form) exchange.request.form = exchange.form->Finish();
         exchange.form.reset();
@@ -208,7 +177,7 @@ private:
             exchange.answer = Answered(std::move(exchange.request));
             MHD_resume_connection(connection);
             // Without a thread of its own the library does not wake for it.
-            eventfd_write(wake, 1);
+            waiter->Wake();
         });
         return MHD_YES;
     }
@@ -263,32 +232,23 @@ private:
     }
 
     void Run() {
-        const int waiting = epoll_create1(EPOLL_CLOEXEC);
-        for (const int watched : {MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_EPOLL_FD)->epoll_fd, wake}) {
-            epoll_event event{.events = EPOLLIN, .data = {.fd = watched}};
-            epoll_ctl(waiting, EPOLL_CTL_ADD, watched, &event);
-        }
         while (!isEnding) {
-            epoll_event events[2];
-            epoll_wait(waiting, events, 2, Timeout());
-            eventfd_t ignored = 0;
-            eventfd_read(wake, &ignored);
+            waiter->Wait(Timeout());
             MHD_run(daemon);
             CutOffLate();
         }
-        close(waiting);
     }
 
     // Until the library has something to do, or the oldest request that is still arriving is late.
-    int Timeout() const {
+    std::optional<milliseconds> Timeout() const {
         MHD_UNSIGNED_LONG_LONG library = 0;
         std::optional<milliseconds> wait;
         if (MHD_get_timeout(daemon, &library) == MHD_YES) wait = milliseconds(std::min(library, 60'000ULL));
         if (!arriving.empty()) {
             const auto left = std::chrono::ceil<milliseconds>(held.at(arriving.front()).deadline - Clock::now());
-            wait = std::max(milliseconds(0), std::min(wait.value_or(left), left));
+            wait = std::min(wait.value_or(left), left);
         }
-        return wait ? int(wait->count()) : -1;
+        return wait;
     }
 
     // A client that sends a byte now and then never falls idle, so it is cut off when its request is late. The library
@@ -297,7 +257,7 @@ private:
         for (const Clock::time_point now = Clock::now(); !arriving.empty();) {
             Held& late = held.at(arriving.front());
             if (late.deadline > now) return;
-            shutdown(late.socket, SHUT_RDWR);
+            Engine::Sockets::ShutDown(late.socket);
             Arrived(late);
         }
     }
@@ -309,7 +269,7 @@ private:
     std::map<std::string, int, std::less<>> connectionsOf;
     std::optional<WorkerPool> workers;
     MHD_Daemon* daemon = nullptr;
-    int wake = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    std::optional<Engine::Sockets::Waiter> waiter;
     std::atomic<bool> isEnding = false;
     std::thread thread;
 };
