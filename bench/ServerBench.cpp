@@ -1,6 +1,7 @@
 #include "engine/host/HeadlessRun.h"
 #include "server/Backend.h"
 #include "support/ServerLoad.h"
+#include "support/SlowCrowd.h"
 
 #include <benchmark/benchmark.h>
 
@@ -57,5 +58,23 @@ void ServerLoad(benchmark::State& state) {
     if (!figures.lost.empty()) state.SkipWithError(("Lost: " + figures.lost.front()).c_str());
 }
 BENCHMARK(ServerLoad)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// 200 idle and 50 trickling connections from other addresses for 30 s, against a server with its own defaults, while
+// one player on 127.0.0.1 lists and downloads.
+void ServerSlowCrowd(benchmark::State& state) {
+    Support::SlowCrowdFigures figures;
+    for (auto _ : state) {
+        const Engine::TemporaryFolder folder;
+        figures = Support::RunSlowCrowd(folder.Path(), 200, 50, std::chrono::seconds(30));
+    }
+    state.counters["answers"] = double(figures.answers);
+    state.counters["failures"] = double(figures.failures);
+    state.counters["max_ms"] = figures.maxMilliseconds;
+    state.counters["p99_ms"] = figures.p99Milliseconds;
+    state.counters["idle_closed"] = double(figures.idleClosed);
+    state.counters["trickles_cut"] = double(figures.tricklesCutOff);
+    if (figures.failures > 0) state.SkipWithError(fmt::format("{} requests failed", figures.failures).c_str());
+}
+BENCHMARK(ServerSlowCrowd)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

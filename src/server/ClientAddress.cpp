@@ -73,4 +73,8 @@ std::string ClientAddress(std::string_view connection, std::string_view forwarde
     return Network(connection);
 }
 
+bool IsTrustedProxy(std::string_view connection, bool trustProxy) {
+    return trustProxy && IsLoopback(connection);
+}
+
 }  // namespace Corvane::Server

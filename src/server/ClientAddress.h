@@ -12,4 +12,7 @@ namespace Corvane::Server {
 // or one rented machine has whole.
 std::string ClientAddress(std::string_view connection, std::string_view forwardedFor, bool trustProxy);
 
+// Whether the connection comes from the proxy whose X-Forwarded-For is believed.
+bool IsTrustedProxy(std::string_view connection, bool trustProxy);
+
 }  // namespace Corvane::Server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/Limits.h"
+#include "server/Patience.h"
 
 #include <filesystem>
 #include <memory>
@@ -15,11 +16,14 @@ struct ServerOptions {
     std::string publicUrl{};  // Where players reach it, when that is not its own address.
     std::string country = "NO";
     Limits limits{};
-    // Behind a proxy on this machine, whose X-Forwarded-For then names the client.
+    Patience patience{};
+    // Behind a proxy on this machine, whose X-Forwarded-For then names the client. The proxy's own connections are not
+    // capped: it holds its slow clients itself.
     bool trustProxy = false;
 };
 
-// The community server on the web. It answers on threads of its own from its making to its end, in plain HTTP.
+// The community server on the web. It answers on threads of its own from its making to its end, in plain HTTP, and no
+// client that is slow to ask keeps the others waiting.
 class CommunityServer {
 public:
     // Throws when the port or the database cannot be opened.

@@ -16,8 +16,10 @@ namespace {
 using Json = nlohmann::json;
 using Clock = std::chrono::steady_clock;
 
-const std::vector<std::string> raisedLimits{"--new-devices-per-hour", "1000000", "--uploads-per-device", "1000000",
-                                            "--uploads-per-address",  "1000000", "--votes-per-hour",     "1000000"};
+// The whole crowd comes from one address.
+const std::vector<std::string> raisedLimits{"--new-devices-per-hour",    "1000000", "--uploads-per-device", "1000000",
+                                            "--uploads-per-address",     "1000000", "--votes-per-hour",     "1000000",
+                                            "--connections-per-address", "1000000"};
 
 // What all players share.
 struct Crowd {

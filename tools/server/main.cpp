@@ -6,6 +6,7 @@
 #include <csignal>
 #include <fmt/core.h>
 #include <iostream>
+#include <limits>
 
 namespace {
 
@@ -45,6 +46,23 @@ void DescribeLimits(CLI::App& command, Limits& limits) {
         ->capture_default_str();
 }
 
+void DescribePatience(CLI::App& command, Patience& patience) {
+    const auto seconds = [&](const char* name, std::chrono::seconds& value, const char* meaning) {
+        command.add_option(name, value, fmt::format("{} ({})", meaning, value.count()))
+            ->check(CLI::Range(1, 24 * 60 * 60))
+            ->type_name("SECONDS")
+            ->group("Connections");
+    };
+    seconds("--request-deadline", patience.requestDeadline, "A request must have arrived whole this soon");
+    seconds("--idle-close", patience.idleClose, "A connection on which nothing moves is closed this soon");
+    command
+        .add_option("--connections-per-address", patience.connectionsPerAddress,
+                    fmt::format("Connections that one address may hold at once ({})", patience.connectionsPerAddress))
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()))
+        ->type_name("N")
+        ->group("Connections");
+}
+
 void ServeUntilStopped(const ServerOptions& options) {
     // Blocked before the server's threads exist, so that they arrive here and nowhere else.
     sigset_t stops;
@@ -67,6 +85,7 @@ int main(int argc, char** argv) {
         ServerOptions options;
         Describe(command, options);
         DescribeLimits(command, options.limits);
+        DescribePatience(command, options.patience);
         try {
             command.parse(argc, argv);
         } catch (const CLI::ParseError& mistake) {

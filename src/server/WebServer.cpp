@@ -1,0 +1,286 @@
+#include "server/WebServer.h"
+
+#include "engine/platform/Sockets.h"
+#include "server/ClientAddress.h"
+#include "server/WebForm.h"
+#include "server/WorkerPool.h"
+
+#include <atomic>
+#include <fmt/core.h>
+#include <list>
+#include <microhttpd.h>
+#include <ranges>
+
+namespace Corvane::Server {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+bool IsNamed(std::string_view name, std::string_view wanted) {
+    return std::ranges::equal(name, wanted, [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+}
+
+// The database takes one at a time, but the checks of uploads run side by side.
+unsigned Workers() {
+    return std::clamp(std::thread::hardware_concurrency(), 4u, 16u);
+}
+
+}  // namespace
+
+std::string WebRequest::Header(std::string_view name) const {
+    const auto found = std::ranges::find_if(headers, [&](const auto& header) { return IsNamed(header.first, name); });
+    return found == headers.end() ? "" : found->second;
+}
+
+std::string WebRequest::LastHeader(std::string_view name) const {
+    const auto found = std::ranges::find_if(std::views::reverse(headers),
+                                            [&](const auto& header) { return IsNamed(header.first, name); });
+    return found == std::views::reverse(headers).end() ? "" : found->second;
+}
+
+// Everything but the workers runs on its one thread, from the library's callbacks.
+class WebServer::Loop {
+public:
+    Loop(const Settings& chosen, Handler answer)
+        : settings(chosen), handler(std::move(answer)), workers(std::in_place, Workers()) {
+        const std::optional<Engine::Sockets::Listener> listening =
+            Engine::Sockets::Listen(settings.host, settings.port);
+        if (!listening)
+            throw std::runtime_error(fmt::format("Cannot listen on {} port {}", settings.host, settings.port));
+        port = listening->port;
+        daemon = MHD_start_daemon(MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | (listening->isIpv6 ? MHD_USE_IPv6 : 0), 0,
+                                  &Admit, this, &Handle, this, MHD_OPTION_LISTEN_SOCKET, listening->socket,
+                                  MHD_OPTION_CONNECTION_TIMEOUT, unsigned(settings.patience.idleClose.count()),
+                                  MHD_OPTION_NOTIFY_CONNECTION, &Notice, this, MHD_OPTION_NOTIFY_COMPLETED, &Completed,
+                                  this, MHD_OPTION_END);
+        if (!daemon) {
+            Engine::Sockets::Close(listening->socket);
+            throw std::runtime_error("Cannot start the web server");
+        }
+        waiter.emplace(MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_EPOLL_FD)->epoll_fd);
+        thread = std::thread([this] { Run(); });
+    }
+
+    ~Loop() {
+        isEnding = true;
+        waiter->Wake();
+        thread.join();
+        // The workers end what they have begun, so that no connection is left waiting for them.
+        workers.reset();
+        MHD_stop_daemon(daemon);
+    }
+
+    int port = 0;
+
+private:
+    struct Exchange {
+        WebRequest request;
+        std::optional<WebForm> form;
+        std::size_t received = 0;
+        std::optional<Answer> answer;  // From a worker.
+        bool isAnswered = false;
+    };
+
+    // A connection, from its opening to its close.
+    struct Held {
+        int socket = -1;
+        std::string address;
+        std::optional<std::string> counted;  // The address that the cap counts it for; none for the proxy.
+        Clock::time_point deadline;
+        std::optional<std::list<MHD_Connection*>::iterator> arriving;  // Until its request has arrived whole.
+        std::unique_ptr<Exchange> exchange;
+    };
+
+    static MHD_Result Admit(void* self, const sockaddr* address, socklen_t) {
+        return static_cast<Loop*>(self)->Admits(address) ? MHD_YES : MHD_NO;
+    }
+
+    static void Notice(void* self, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code) {
+        if (code == MHD_CONNECTION_NOTIFY_STARTED)
+            static_cast<Loop*>(self)->Opened(connection);
+        else
+            static_cast<Loop*>(self)->Closed(connection);
+    }
+
+    static void Completed(void* self, MHD_Connection* connection, void**, MHD_RequestTerminationCode) {
+        auto& held = static_cast<Loop*>(self)->held;
+        if (const auto found = held.find(connection); found != held.end()) found->second.exchange.reset();
+    }
+
+    static MHD_Result Handle(void* self, MHD_Connection* connection, const char* path, const char* method, const char*,
+                             const char* bytes, std::size_t* count, void** exchange) {
+        return static_cast<Loop*>(self)->Handles(connection, path, method, {bytes, *count}, *exchange, *count);
+    }
+
+    std::optional<std::string> CountedAs(const sockaddr* address) const {
+        const std::string text = Engine::Sockets::AddressText(address);
+        if (IsTrustedProxy(text, settings.trustProxy)) return std::nullopt;
+        return ClientAddress(text, "", false);
+    }
+
+    bool Admits(const sockaddr* address) const {
+        const std::optional<std::string> counted = CountedAs(address);
+        const auto found = counted ? connectionsOf.find(*counted) : connectionsOf.end();
+        return found == connectionsOf.end() || found->second < settings.patience.connectionsPerAddress;
+    }
+
+    void Opened(MHD_Connection* connection) {
+        Held& opened = held[connection];
+        const sockaddr* address = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS)->client_addr;
+        opened.socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
+        opened.address = Engine::Sockets::AddressText(address);
+        opened.counted = CountedAs(address);
+        if (opened.counted) ++connectionsOf[*opened.counted];
+        opened.deadline = Clock::now() + settings.patience.requestDeadline;
+        opened.arriving = arriving.insert(arriving.end(), connection);
+    }
+
+    void Closed(MHD_Connection* connection) {
+        const auto found = held.find(connection);
+        if (found == held.end()) return;
+        Arrived(found->second);
+        if (const std::optional<std::string>& counted = found->second.counted;
+            counted && --connectionsOf[*counted] == 0)
+            connectionsOf.erase(*counted);
+        held.erase(found);
+    }
+
+    void Arrived(Held& connection) {
+        if (connection.arriving) arriving.erase(*std::exchange(connection.arriving, std::nullopt));
+    }
+
+    MHD_Result Handles(MHD_Connection* connection, const char* path, const char* method, std::string_view bytes,
+                       void*& context, std::size_t& count) {
+        Held& client = held.at(connection);
+        if (!context) {
+            client.exchange = std::make_unique<Exchange>();
+            context = client.exchange.get();
+            return Begin(connection, client, path, method);
+        }
+        Exchange& exchange = *client.exchange;
+        // The library cannot answer before the request has arrived whole, so the rest of one that is too large is
+        // only counted; the deadline holds it to its time.
+        if (count > 0) {
+            exchange.received += std::exchange(count, 0);
+            if (exchange.form && exchange.received <= settings.mostBytes) exchange.form->Receive(bytes);
+            return MHD_YES;
+        }
+        if (exchange.isAnswered) return MHD_YES;
+        if (exchange.answer) return Reply(connection, client, *exchange.answer);
+        if (exchange.received > settings.mostBytes) return Reply(connection, client, TooLarge());
+        Arrived(client);
+        if (exchange.form) exchange.request.form = exchange.form->Finish();
+        exchange.form.reset();
+        MHD_suspend_connection(connection);
+        workers->Add([this, connection, &exchange] {
+            exchange.answer = Answered(std::move(exchange.request));
+            MHD_resume_connection(connection);
+            // Without a thread of its own the library does not wake for it.
+            waiter->Wake();
+        });
+        return MHD_YES;
+    }
+
+    MHD_Result Begin(MHD_Connection* connection, Held& client, const char* path, const char* method) {
+        Exchange& exchange = *client.exchange;
+        WebRequest& request = exchange.request;
+        request.method = method;
+        request.path = path;
+        request.connection = client.address;
+        MHD_get_connection_values(
+            connection, MHD_HEADER_KIND,
+            [](void* headers, MHD_ValueKind, const char* name, const char* value) {
+                static_cast<WebRequest::Headers*>(headers)->emplace_back(name, value ? value : "");
+                return MHD_YES;
+            },
+            &request.headers);
+        const std::string length = request.Header(MHD_HTTP_HEADER_CONTENT_LENGTH);
+        if (!length.empty() && std::strtoull(length.c_str(), nullptr, 10) > settings.mostBytes)
+            return Reply(connection, client, TooLarge());
+        if (request.method == MHD_HTTP_METHOD_POST)
+            exchange.form.emplace(connection,
+                                  request.Header(MHD_HTTP_HEADER_CONTENT_TYPE).starts_with("multipart/form-data"));
+        return MHD_YES;
+    }
+
+    static Answer TooLarge() { return Answer::Plain(413, "The request is too large"); }
+
+    Answer Answered(WebRequest request) const {
+        try {
+            return handler(std::move(request));
+        } catch (const std::exception& cause) {
+            // The game's log belongs to the main thread.
+            fmt::print(stderr, "error: the community server failed a request: {}\n", cause.what());
+        } catch (...) {
+            fmt::print(stderr, "error: the community server failed a request\n");
+        }
+        return Answer::Plain(500, "The server could not do that");
+    }
+
+    MHD_Result Reply(MHD_Connection* connection, Held& client, const Answer& answer) {
+        Arrived(client);
+        client.exchange->isAnswered = true;
+        MHD_Response* response = MHD_create_response_from_buffer(
+            answer.body.size(), const_cast<char*>(answer.body.data()), MHD_RESPMEM_MUST_COPY);
+        MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, answer.contentType.c_str());
+        MHD_add_response_header(response, "X-Content-Type-Options", "nosniff");
+        MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+        const MHD_Result queued = MHD_queue_response(connection, unsigned(answer.status), response);
+        MHD_destroy_response(response);
+        return queued;
+    }
+
+    void Run() {
+        while (!isEnding) {
+            waiter->Wait(Timeout());
+            MHD_run(daemon);
+            CutOffLate();
+        }
+    }
+
+    // Until the library has something to do, or the oldest request that is still arriving is late.
+    std::optional<milliseconds> Timeout() const {
+        MHD_UNSIGNED_LONG_LONG library = 0;
+        std::optional<milliseconds> wait;
+        if (MHD_get_timeout(daemon, &library) == MHD_YES) wait = milliseconds(std::min(library, 60'000ULL));
+        if (!arriving.empty()) {
+            const auto left = std::chrono::ceil<milliseconds>(held.at(arriving.front()).deadline - Clock::now());
+            wait = std::min(wait.value_or(left), left);
+        }
+        return wait;
+    }
+
+    // A client that sends a byte now and then never falls idle, so it is cut off when its request is late. The library
+    // closes the connection once it finds the socket shut.
+    void CutOffLate() {
+        for (const Clock::time_point now = Clock::now(); !arriving.empty();) {
+            Held& late = held.at(arriving.front());
+            if (late.deadline > now) return;
+            Engine::Sockets::ShutDown(late.socket);
+            Arrived(late);
+        }
+    }
+
+    Settings settings;
+    Handler handler;
+    std::map<MHD_Connection*, Held> held;
+    std::list<MHD_Connection*> arriving;  // In the order of their deadlines.
+    std::map<std::string, int, std::less<>> connectionsOf;
+    std::optional<WorkerPool> workers;
+    MHD_Daemon* daemon = nullptr;
+    std::optional<Engine::Sockets::Waiter> waiter;
+    std::atomic<bool> isEnding = false;
+    std::thread thread;
+};
+
+WebServer::WebServer(const Settings& settings, Handler handler)
+    : loop(std::make_unique<Loop>(settings, std::move(handler))) {}
+
+WebServer::~WebServer() = default;
+
+int WebServer::Port() const {
+    return loop->port;
+}
+
+}  // namespace Corvane::Server
