@@ -135,9 +135,10 @@ void LevelServer::WaitForMenuLoaded(std::function<void()> callback) {
 
 void LevelServer::RandomLevel() {
     // The server's word for a level is taken only in the form of a link's, as it goes into the log and the next
-    // request. A server without levels names none.
+    // request.
     const auto onReply = [](const Reply& reply) {
-        if (!reply) return;
+        // A refusal, such as a server without levels, has been logged as the call's error.
+        if (!reply || reply->code != ok) return;
         const std::string hash = reply->GetCommand("level");
         if (!LevelLink::IsHash(hash)) return Log::Warning("The server named no level to play");
         StartLevelFromHash(hash);

@@ -5,6 +5,7 @@
 #include "online/ScriptedBackend.h"
 #include "online/screens/CommunityPanel.h"
 #include "online/screens/LevelPreviewBox.h"
+#include "support/LogCapture.h"
 #include "support/SampleUpload.h"
 
 #include <nlohmann/json.hpp>
@@ -145,8 +146,11 @@ TEST_F(CommunityScreen, RandomAsksWithoutNewsAndFetchesOnlyAHash) {
          {Answer{404, R"({"code": 404, "message": "There are no levels"})"}, naming(""), naming("../h7"),
           naming("h7&vote=1"), naming("h7\r\nP: vote"), naming(std::string(65, 'h'))}) {
         offer(random);
+        const Support::LogCapture log;
         game.TapUi("CommunityPanel/Doors/Random");
         EXPECT_THAT(Sent(), ElementsAre("random: auth=false")) << random.body;
+        // A refusal is the call's own error; only a granted answer without a level is told apart.
+        EXPECT_EQ(log.problems.find("named no level") != std::string::npos, random.status == 200) << random.body;
         EXPECT_EQ(game.Panel(), UIPanelType::COMMUNITY);
         EXPECT_FALSE(Dialogs::OpenAlert());
     }
