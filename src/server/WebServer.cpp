@@ -139,6 +139,7 @@ private:
     void Closed(MHD_Connection* connection) {
         const auto found = held.find(connection);
         if (found == held.end()) return;
+        ++closings;
         Arrived(found->second);
         if (const std::optional<std::string>& counted = found->second.counted;
             counted && --connectionsOf[*counted] == 0)
@@ -234,8 +235,18 @@ private:
     void Run() {
         while (!isEnding) {
             waiter->Wait(Timeout());
-            MHD_run(daemon);
+            RunLibrary();
             CutOffLate();
+        }
+    }
+
+    // A library that is full stops listening, and listens again only when it runs once more after a connection has
+    // closed. Should the run that closed its last connection be the last for a while, nothing would wake it again, and
+    // every newcomer would wait for ever; so it runs once more after each run in which connections closed.
+    void RunLibrary() {
+        for (std::size_t before = closings + 1; closings != before;) {
+            before = closings;
+            MHD_run(daemon);
         }
     }
 
@@ -267,6 +278,7 @@ private:
     std::map<MHD_Connection*, Held> held;
     std::list<MHD_Connection*> arriving;  // In the order of their deadlines.
     std::map<std::string, int, std::less<>> connectionsOf;
+    std::size_t closings = 0;
     std::optional<WorkerPool> workers;
     MHD_Daemon* daemon = nullptr;
     std::optional<Engine::Sockets::Waiter> waiter;

@@ -101,5 +101,18 @@ TEST_F(ConnectionTest, AnAddressHoldsOnlySoManyConnectionsUnlessItIsTheProxy) {
     }
 }
 
+// Far more clients than the web library holds at once leave a line, each with a request begun and the connection
+// closed; the library is full while they go, and must listen again once the last of them has gone.
+TEST_F(ConnectionTest, AClientIsAnsweredAfterACrowdHasFilledTheServer) {
+    const CommunityServer server =
+        Serve({.requestDeadline = longAfter, .idleClose = 1s, .connectionsPerAddress = 1'000'000});
+    for (int number = 0; number < 5000; ++number)
+        LoopbackClient(server.Url(), Neighbour(number % 100)).Send("GET / HTTP/1.1\r\n");
+    bool isAnswered = false;
+    for (const Clock::time_point giveUp = Clock::now() + longAfter; !isAnswered && Clock::now() < giveUp;)
+        isAnswered = IsAnswered(AskFrom(server.Url(), "127.0.0.1", hello));
+    EXPECT_TRUE(isAnswered);
+}
+
 }  // namespace
 }  // namespace Corvane::Server
