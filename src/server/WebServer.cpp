@@ -26,6 +26,13 @@ unsigned Workers() {
     return std::clamp(std::thread::hardware_concurrency(), 4u, 16u);
 }
 
+// As many connections as the process may open files, less those of the database, the log and the loop. The library's
+// own default of about a thousand is filled by a few dozen addresses that each keep to their share.
+unsigned MostConnections() {
+    constexpr int otherFiles = 64;
+    return unsigned(std::max(Engine::Sockets::OpenFileLimit() - otherFiles, otherFiles));
+}
+
 }  // namespace
 
 std::string WebRequest::Header(std::string_view name) const {
@@ -52,8 +59,8 @@ public:
         daemon = MHD_start_daemon(MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | (listening->isIpv6 ? MHD_USE_IPv6 : 0), 0,
                                   &Admit, this, &Handle, this, MHD_OPTION_LISTEN_SOCKET, listening->socket,
                                   MHD_OPTION_CONNECTION_TIMEOUT, unsigned(settings.patience.idleClose.count()),
-                                  MHD_OPTION_NOTIFY_CONNECTION, &Notice, this, MHD_OPTION_NOTIFY_COMPLETED, &Completed,
-                                  this, MHD_OPTION_END);
+                                  MHD_OPTION_CONNECTION_LIMIT, MostConnections(), MHD_OPTION_NOTIFY_CONNECTION, &Notice,
+                                  this, MHD_OPTION_NOTIFY_COMPLETED, &Completed, this, MHD_OPTION_END);
         if (!daemon) {
             Engine::Sockets::Close(listening->socket);
             throw std::runtime_error("Cannot start the web server");

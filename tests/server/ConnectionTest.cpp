@@ -1,4 +1,5 @@
 #include "engine/host/HeadlessRun.h"
+#include "engine/platform/Sockets.h"
 #include "server/CommunityServer.h"
 #include "support/LoopbackClient.h"
 
@@ -63,6 +64,17 @@ TEST_F(ConnectionTest, ATrickleIsCutOffAtTheDeadlineWhileOthersAreAnswered) {
         EXPECT_GE(cutOffAfter[number], 5s) << number;
         EXPECT_EQ(trickles[number]->Received(), "") << number;
     }
+}
+
+// More connections than a server of about a thousand holds, from addresses that each keep to their share.
+TEST_F(ConnectionTest, ACrowdOfAddressesWithinTheirSharesLeavesRoomForOneMore) {
+    Engine::Sockets::OpenFileLimit(true);  // Both ends of every connection are in this process.
+    const CommunityServer server = Serve({.requestDeadline = 10 * longAfter, .idleClose = longAfter});
+    std::vector<std::unique_ptr<LoopbackClient>> crowd;
+    for (int number = 0; number < 48; ++number)
+        std::ranges::move(Connect(server.Url(), 30, Neighbour(number)), std::back_inserter(crowd));
+    EXPECT_TRUE(IsAnswered(AskFrom(server.Url(), "127.0.0.1", hello)));
+    EXPECT_TRUE(AllOpen(crowd)) << "the answer came only after some of the crowd were closed";
 }
 
 TEST_F(ConnectionTest, IdleConnectionsAreClosedWhileOthersAreAnswered) {

@@ -1,4 +1,5 @@
 // tovara-server: the community server on its own, for players on several machines.
+#include "engine/platform/Sockets.h"
 #include "server/CommunityServer.h"
 
 #include <CLI/CLI.hpp>
@@ -71,6 +72,7 @@ void ServeUntilStopped(const ServerOptions& options) {
     sigaddset(&stops, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 
+    Engine::Sockets::OpenFileLimit(true);
     const CommunityServer server(options);
     std::cout << "Serving " << server.Url() << std::endl;
     int received = 0;

@@ -1,9 +1,11 @@
 #include "engine/platform/Sockets.h"
 
+#include <algorithm>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -43,6 +45,19 @@ void Close(int socket) {
 
 void ShutDown(int socket) {
     shutdown(socket, SHUT_RDWR);
+}
+
+int OpenFileLimit(bool raise) {
+    // Far more than a server on one thread can serve, and little enough to count in an int.
+    constexpr rlim_t enough = 1 << 16;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 1024;
+    if (raise && limit.rlim_cur < std::min(limit.rlim_max, enough)) {
+        limit.rlim_cur = std::min(limit.rlim_max, enough);
+        setrlimit(RLIMIT_NOFILE, &limit);
+        getrlimit(RLIMIT_NOFILE, &limit);
+    }
+    return int(std::min(limit.rlim_cur, enough));
 }
 
 std::string AddressText(const sockaddr* address) {

@@ -24,6 +24,10 @@ void Close(int socket);
 // Ends both ways of a connection while its number stays taken, so that whoever reads it next finds it closed.
 void ShutDown(int socket);
 
+// How many files this process may hold open, connections among them. With `raise`, that is first lifted as far as the
+// system lets a process lift it: a server that faces a crowd needs more than a desktop program's share.
+int OpenFileLimit(bool raise = false);
+
 // The numeric address, such as "127.0.0.1" or "2001:db8::1"; empty for one that is neither.
 std::string AddressText(const sockaddr* address);
 
