@@ -65,16 +65,16 @@ bool IsLoopback(std::string_view address) {
 
 }  // namespace
 
+bool IsTrustedProxy(std::string_view connection, bool trustProxy) {
+    return trustProxy && IsLoopback(connection);
+}
+
 std::string ClientAddress(std::string_view connection, std::string_view forwardedFor, bool trustProxy) {
-    if (trustProxy && IsLoopback(connection)) {
+    if (IsTrustedProxy(connection, trustProxy)) {
         const std::string_view last = Trimmed(forwardedFor.substr(forwardedFor.rfind(',') + 1));
         if (!last.empty()) return Network(last);
     }
     return Network(connection);
-}
-
-bool IsTrustedProxy(std::string_view connection, bool trustProxy) {
-    return trustProxy && IsLoopback(connection);
 }
 
 }  // namespace Corvane::Server

@@ -26,7 +26,8 @@ constexpr Vec3 entityTop{0, 1.9f, 0};
 }  // namespace
 
 void CameraFraming::OnStart() {
-    Messenger::AddListener(this, &CameraFraming::OnSetupComplete);
+    // Asked for rather than heard of: the demo loads its level while the set-up is announced, before this hears of it.
+    modules = Messenger::Ask<QGetModules>().modules;
     Messenger::AddListener(this, &CameraFraming::OnLevelLoaded);
 }
 
@@ -35,8 +36,6 @@ void CameraFraming::OnLateUpdate() {
 }
 
 void CameraFraming::OnLevelLoaded(const NLevelLoaded& msg) {
-    // A level can come while the set-up is still being announced, before this component has heard of it.
-    if (!modules) modules = Messenger::Ask<QGetModules>().modules;
     const Grid& grid = *msg.level->grid;
     const Vec3 opening = CameraBounds::OpeningPoint(*msg.level);
     const auto place = [&](Point cell) { return grid.ConvertRealCoordToWorldSpace(cell) - opening; };

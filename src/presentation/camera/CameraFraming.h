@@ -18,7 +18,6 @@ public:
 private:
     void OnStart() override;
     void OnLateUpdate() override;
-    void OnSetupComplete(const NSetupComplete& msg) { modules = msg.modules; }
     void OnLevelLoaded(const NLevelLoaded& msg);
     void Fit();
 

@@ -28,7 +28,8 @@ void HzMeter::OnStart() {
     swells.resize(spheres.size());
 
     Messenger::AddListener<NCircuitsUpdated>(this, [this](const auto&) { UpdateMeter(); });
-    Messenger::AddListener<NSetupComplete>(this, [this](const auto& msg) { modules = msg.modules; });
+    // Asked for rather than heard of: the demo loads its level while the set-up is announced, before this hears of it.
+    modules = Messenger::Ask<QGetModules>().modules;
     Messenger::AddListener<NLevelLoading>(this, [this](const auto&) { Clear(); });
     Messenger::AddListener<NLevelUnloading>(this, [this](const auto&) { Clear(); });
     Messenger::AddListener<NLevelLoaded>(this, [this](const auto&) { OnLevelLoaded(); });
@@ -42,7 +43,6 @@ void HzMeter::OnUpdate() {
 }
 
 void HzMeter::OnLevelLoaded() {
-    if (!modules) modules = Messenger::Ask<QGetModules>().modules;
     inLevel = true;
     UpdateMeter();
     UpdateBubbles();
