@@ -25,7 +25,7 @@ float RetinaUi::LeftMargin() {
     return PerRun<Published>().leftMargin;
 }
 
-void RetinaUi::OnUpdate() {
+void RetinaUi::OnLateUpdate() {
     if (CurrentInputs() != used) Rescale();
 }
 

@@ -28,9 +28,8 @@ private:
     };
 
     void OnCreate() override { Rescale(); }
-    // Before the late updates, so that a hand which the camera's new framing of a resized screen puts in place already
-    // takes the new scale.
-    void OnUpdate() override;
+    // After the frame's updates, so that whatever they change of the screen or the settings counts in the same frame.
+    void OnLateUpdate() override;
 
     Inputs CurrentInputs() const;
     void Rescale();

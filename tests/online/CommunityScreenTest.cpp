@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <ranges>
+
 namespace Corvane::Testing {
 namespace {
 
@@ -158,6 +160,40 @@ TEST_F(CommunityScreen, RandomAsksWithoutNewsAndFetchesOnlyAHash) {
     game.TapUi("CommunityPanel/Doors/Random");
     EXPECT_THAT(Sent(), ElementsAre("random: auth=false", ": level=h7&auth=false"));
     EXPECT_TRUE(game.WaitUntil([&] { return game.CanTouch("PausePanel/Card/Start"); }, 60));
+}
+
+// A hash goes into the log, the download's requests and the shared link, so a card whose hash a link could not hold is
+// left out, and the warning about it does not repeat it.
+TEST_F(CommunityScreen, CardsWithoutAProperHashAreLeftOut) {
+    const std::string forged = "h7\nerror: the player's data was sent away";
+    nlohmann::json lists{{"type", 2}};
+    for (const char* tab : {"top", "news", "user"})
+        for (const std::string& hash : {forged, std::string(1 << 20, 'h'), std::string("../x"), std::string("h1")})
+            lists[tab].push_back({{"hash", hash}, {"name", "Ada"}, {"rating", 50}, {"image", ""}});
+    lists["user"].erase(lists["user"].end() - 1);
+    const std::string members = lists.dump();
+    server.SetHandler([listed = Granting(", " + members.substr(1, members.size() - 2))](const Request& asked) {
+        return asked.Header("P") == "list" ? listed : Answer{404, R"({"code": 404})"};
+    });
+    Open();
+    ASSERT_EQ(Cards().size(), 1u);
+    game.Wait(0.6);
+    game.TapUi("Level/Card/Buttons/Play");
+    EXPECT_THAT(Sent(), ElementsAre("list: auth=false", ": level=h1&auth=false", ": level=h1&auth=true&did"));
+    game.TapUi("Tabs/News");
+    EXPECT_EQ(Cards().size(), 1u);
+    game.TapUi("Tabs/User");
+    EXPECT_TRUE(Cards().empty() && Scenes::Find("CommunityPanel/NoOwn"));
+
+    std::size_t warnings = 0, longest = 0;
+    for (const auto line : std::views::split(log.text, '\n')) {
+        const std::string_view text(line.begin(), line.end());
+        EXPECT_FALSE(text.starts_with("error: the player's")) << "a forged line";
+        warnings += text.find("Left out level") != std::string_view::npos;
+        longest = std::max(longest, text.size());
+    }
+    EXPECT_EQ(warnings, 9u);
+    EXPECT_LT(longest, 2000u);
 }
 
 TEST_F(CommunityScreen, ServerErrorIsToldAfterOneRetry) {

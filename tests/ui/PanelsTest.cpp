@@ -71,7 +71,7 @@ TEST_F(Panels, AMessageButtonClicksOnlyWhileItIsInteractable) {
 }
 
 TEST_F(Panels, TheScaleFollowsTheScreensHeightWithinItsLimits) {
-    screen.Object().Parent()->AddComponent<RetinaUi>();
+    auto& retina = screen.Object().Parent()->AddComponent<RetinaUi>();
     const std::pair<int, float> cases[] = {{1080, 2.16f}, {200, 0.5f}, {2400, 4}};
     for (const auto& [height, scale] : cases) {
         run.host.screenSize.y = height;
@@ -79,6 +79,20 @@ TEST_F(Panels, TheScaleFollowsTheScreensHeightWithinItsLimits) {
         EXPECT_EQ(RetinaUi::ScaleFactor(), scale);
         EXPECT_EQ(screen.Get<CanvasScaler>().ScaleFactor(), scale);
     }
+
+    // What the frame's updates change counts in the same frame, whichever of them runs first.
+    struct NewReference : Component {
+        Ref<RetinaUi> retina;
+        void OnUpdate() override {
+            if (retina) std::exchange(retina, {})->scaleFromSize = 1000;
+        }
+    };
+    run.host.screenSize.y = 1000;
+    run.Frames();
+    EXPECT_EQ(RetinaUi::ScaleFactor(), 2);
+    screen.Object().AddComponent<NewReference>().retina = &retina;
+    run.Frames();
+    EXPECT_EQ(RetinaUi::ScaleFactor(), 1);
 }
 
 TEST_F(Panels, TwoSoundSwitchesAgree) {

@@ -16,6 +16,7 @@
 #include "online/LevelServer.h"
 #include "online/OnlineTexts.h"
 #include "online/backend/PlexaServeCall.h"
+#include "online/links/LevelLink.h"
 #include "online/screens/LevelPreviewBox.h"
 
 namespace Corvane {
@@ -37,6 +38,21 @@ void EnterEditor() {
     Settings::SetInt(hintShownKey, 1);
     Messenger::Dispatch(
         COpenModalWindow{.message = Loc::Get(hintText), .labelOK = Loc::Get(gotItText), .background = true});
+}
+
+// A card's hash goes into the log, into the requests of its download and into the link that it shares, so a card is
+// kept only when its hash has the form that a link's has. The others are told by their place alone, as their hash may
+// be anything, of any length.
+void LeaveOutCardsWithoutAHash(LevelListData::Levels& levels, std::string_view listName) {
+    if (!levels) return;
+    std::size_t place = 0;
+    std::erase_if(*levels, [&](const LevelListData::Level& level) {
+        ++place;
+        if (LevelLink::IsHash(level.hash)) return false;
+        Log::Warning("Left out level " + std::to_string(place) + " of the " + std::string(listName) +
+                     " list, which the server named by no hash");
+        return true;
+    });
 }
 
 }  // namespace
@@ -101,6 +117,9 @@ void CommunityPanel::OnLists(const Plexa::Serve::Reply& reply, bool isRetry) {
     lastLoadTime = Time::RealTime();
     refresh() = false;
     if (const auto lists = std::dynamic_pointer_cast<LevelListData>(reply)) {
+        LeaveOutCardsWithoutAHash(lists->top, "top");
+        LeaveOutCardsWithoutAHash(lists->news, "news");
+        LeaveOutCardsWithoutAHash(lists->user, "user");
         list = lists;
         ShowActiveTab();
     } else if (!isRetry) {

@@ -20,7 +20,6 @@ void CameraBounds::OnLevelLoaded(const NLevelLoaded& msg) {
     radius = msg.level->levelData.cameraBoundsRadius;
     touchCamera->anchor->SetLocalPosition({});
     Object().SetPosition(OpeningPoint(*msg.level));
-    touchCamera->AnnouncePosition();
 }
 
 // A built-in level names its own point, the middle of its entities. The editor stores none, so a level that comes as a

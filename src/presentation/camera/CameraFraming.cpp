@@ -74,7 +74,6 @@ void CameraFraming::Fit() {
         distance = std::max(distance, halfHeight / lens - seen.z);
     }
     Object().SetLocalPosition(view * axisForward * -std::min(distance, maxDistance));
-    touchCamera.AnnouncePosition();
 }
 
 }  // namespace Corvane

@@ -54,11 +54,7 @@ void TouchCamera::SetPos(Vec3 position) {
     constexpr float samePlace = 1e-5f;
     if (glm::distance(position, anchor->LocalPosition()) < samePlace) return;
     anchor->SetLocalPosition(position);
-    AnnouncePosition();
-}
-
-void TouchCamera::AnnouncePosition() const {
-    Messenger::Dispatch(NCameraPositionChange{anchor->LocalPosition()});
+    Messenger::Dispatch(NCameraPositionChange{position});
 }
 
 Vec3 TouchCamera::GetIntersectionPoint(const Ray& ray) const {

@@ -39,8 +39,6 @@ public:
     void LockPaning() { isLocked = true; }
 
     void SetPos(Vec3 position);
-    // Tells that the view has moved, also when the anchor has not: the rig or the camera in it has been moved.
-    void AnnouncePosition() const;
     Vec3 GetIntersectionPoint(const Ray& ray) const;
     Vec3 GetClampToBoundaries(Vec3 position) const;
     Vec3 FocusPosition() const override { return focusPoint->Position(); }

@@ -28,8 +28,7 @@ void HzMeter::OnStart() {
     swells.resize(spheres.size());
 
     Messenger::AddListener<NCircuitsUpdated>(this, [this](const auto&) { UpdateMeter(); });
-    // Asked for rather than heard of: the demo loads its level while the set-up is announced, before this hears of it.
-    modules = Messenger::Ask<QGetModules>().modules;
+    Messenger::AddListener(this, &HzMeter::OnSetupComplete);
     Messenger::AddListener<NLevelLoading>(this, [this](const auto&) { Clear(); });
     Messenger::AddListener<NLevelUnloading>(this, [this](const auto&) { Clear(); });
     Messenger::AddListener<NLevelLoaded>(this, [this](const auto&) { OnLevelLoaded(); });
@@ -40,6 +39,14 @@ void HzMeter::OnStart() {
 
 void HzMeter::OnUpdate() {
     if (std::exchange(_hzUpdated, false)) UpdateBubbles();
+}
+
+// The demo loads its level while the set-up is being announced, so the meter may hear of the level first. It shows the
+// level once it has the registry.
+void HzMeter::OnSetupComplete(const NSetupComplete& msg) {
+    modules = msg.modules;
+    UpdateMeter();
+    UpdateBubbles();
 }
 
 void HzMeter::OnLevelLoaded() {
@@ -56,7 +63,7 @@ void HzMeter::Clear() {
 }
 
 void HzMeter::UpdateMeter() {
-    if (!inLevel) return;
+    if (!inLevel || !modules) return;
     for (IGameEntityBehaviour* entity : modules->entities->Placed()) {
         if (HasArrow(*entity)) PlaceArrow(static_cast<const ICircuitEntityBehaviour&>(*entity));
     }

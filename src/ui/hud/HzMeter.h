@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "framework/ObjectPool.h"
 #include "messages/Forward.h"
+#include "messages/StartupMessages.h"
 
 #include <optional>
 
@@ -38,6 +39,7 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
+    void OnSetupComplete(const NSetupComplete& msg);
     void OnLevelLoaded();
     void Clear();
     void UpdateMeter();

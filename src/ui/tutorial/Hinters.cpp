@@ -1,6 +1,7 @@
 #include "ui/tutorial/Hinters.h"
 
 #include "engine/motion/Animator.h"
+#include "engine/platform/Screen.h"
 #include "entities/behaviours/IGameEntityBehaviour.h"
 #include "framework/Messenger.h"
 #include "messages/InputMessages.h"
@@ -28,12 +29,17 @@ template <class Command> void Hinter::Obey(const Command& command) {
     Place();
 }
 
+void Hinter::OnLayout() {
+    if (Screen::Size() != placedOnScreen) Place();
+}
+
 void Hinter::Hide() {
     target = {};
     Object().SetActive(false);
 }
 
 void Hinter::Place() {
+    placedOnScreen = Screen::Size();
     if (target) GetRect().SetAnchoredPosition(target.Position(canvasScaler->ScaleFactor()) + offsett);
 }
 

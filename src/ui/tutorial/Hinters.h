@@ -6,7 +6,8 @@
 
 namespace Corvane::UI {
 
-// An animated hand on its target. It is put in place when it is shown and whenever the camera moves.
+// An animated hand on its target. It is put in place when it is shown, whenever the camera moves, and when the screen
+// takes another size.
 class Hinter : public CanvasComponent {
 public:
     Ref<CanvasScaler> canvasScaler;
@@ -16,11 +17,14 @@ protected:
     template <class Command> void Obey(const Command& command);
 
 private:
+    // After the late updates, by which a resized screen has its new scale and the camera its new framing.
+    void OnLayout() override;
     void Hide();
     void Place();
 
     HintTarget target;
     Vec2 offsett;
+    Vec2 placedOnScreen;  // Its size in pixels.
 };
 
 // Shows where to tap.

@@ -1,8 +1,10 @@
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Image.h"
+#include "entities/EntityManager.h"
 #include "framework/ColorManager.h"
 #include "framework/D.h"
 #include "level/ScoreManager.h"
+#include "play/script/Scoreboard.h"
 #include "support/HudTest.h"
 #include "ui/hud/HzMeter.h"
 
@@ -50,6 +52,20 @@ TEST_F(Gauges, TheMeterHasAnArrowForEachRunningPlantAndEachHouse) {
 
     Begin(Hamlet(20, 20));
     EXPECT_EQ(Arrows().size(), 2u);
+}
+
+// The demo's level comes while the game is being set up, and so before the meter has heard of the set-up.
+TEST(DemoGauges, TheMeterShowsTheLevelThatCameWithTheSetUp) {
+    const Play::PlaySession demo({.scene = "Demo"});
+    ASSERT_EQ(demo.Seen().loads, 1);
+    const auto& placed = demo.Modules().entities->Placed();
+    const auto houses = std::ranges::count_if(
+        placed, [](const IGameEntityBehaviour* entity) { return entity->Data().HasType(EntityType::CONSUMER); });
+    ASSERT_GT(houses, 0);
+    std::ptrdiff_t arrows = 0;
+    for (const SceneObject* arrow : Scenes::FindIncludingInactive("HzMeter/Arrows")->Children())
+        arrows += arrow->ActiveSelf();
+    EXPECT_GE(arrows, houses);
 }
 
 TEST_F(Gauges, TheBarAndTheClockFollowTheScore) {

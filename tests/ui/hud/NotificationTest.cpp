@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "level/LevelManager.h"
+#include "messages/InputMessages.h"
 #include "support/HudTest.h"
 #include "ui/notifications/NotificationWindow.h"
 
@@ -132,6 +133,23 @@ TEST_F(Notifications, AHouseSpeaksAfterTwoQuietSecondsInEachLevelThatAsksForIt) 
     }
     SetOutput(0.07f);
     EXPECT_FALSE(WindowOver(house)->IsOpen());
+}
+
+// Only the player moves the view: the camera's placing at the opening and its refit to a turned phone are no moves, so
+// they neither tell of one nor close what a house has said.
+TEST_F(Notifications, AnOpinionOutlastsATurnedPhoneAndNeitherTheOpeningNorTheTurnMovesTheCamera) {
+    const auto& moves = Record<NCameraPositionChange>();
+    BeginInTheDark(true);
+    game.Wait(1.5);
+    SetOutput(0.06f);
+    game.Wait(2.4);
+    ASSERT_TRUE(WindowOver(house)->IsOpen());
+    for (const glm::ivec2& screen : {glm::ivec2{1024, 768}, glm::ivec2{720, 1280}}) {
+        game.Host().screenSize = screen;
+        game.Frames(2);
+        EXPECT_TRUE(WindowOver(house)->IsOpen()) << screen.x;
+    }
+    EXPECT_TRUE(moves.empty());
 }
 
 TEST_F(Notifications, AHouseThatHasSpokenGetsItsIconAgainAtTheNextShortage) {
