@@ -113,7 +113,7 @@ TEST_F(Lessons, TheHandStaysOnItsPlantWhereverTheCameraGoes) {
 
 TEST_F(Lessons, TheHandGoesFromOneUnbalancedPlantToTheNext) {
     Open("01_02_tovara");
-    for (const int demand : {25, 55}) {
+    for (const int demand : {20, 50}) {
         ASSERT_TRUE(Follow());
         EXPECT_FALSE(Shown("TappHinter"));
         Play::TurnWheel(game, demand);
