@@ -72,6 +72,45 @@ TEST_F(LimitTest, UploadsWaitADayPerDeviceAndPerAddress) {
     EXPECT_EQ(Send(ada, 5)->code, 200);
 }
 
+// A refused upload counts once, as much as one that is kept, against the device and against the address.
+TEST_F(LimitTest, UploadsThatTheLevelCheckRefusesCountToo) {
+    const auto sendText = [&](const Credentials& player, const std::string& text) {
+        return Post(player, "AddLevelData", {{"data", text}, {"preview", SampleJpg()}});
+    };
+    EXPECT_EQ(sendText(ada, "{}")->code, 400);
+    EXPECT_EQ(sendText(ada, SampleLevel(1) + "// \x01")->code, 400);
+    ExpectRefused([&] { return Send(ada, 1); });
+    Upload(bo, 1);
+    ExpectRefused([&] { return sendText(bo, "{}"); });
+}
+
+// The second of two uploads at once is refused as soon as the first is being checked, which has used up the allowance.
+TEST(UploadRaceTest, AnUploadBeingCheckedCountsAlready) {
+    std::promise<void> checking, release;
+    std::shared_future<void> released = release.get_future().share();
+    TemporaryFolder folder;
+    Backend backend(folder.Path() + "/test.sqlite",
+                    {.limits = {.uploadsPerDevice = 1}, .checkLevel = [&, released](std::string_view text) {
+                         if (text == SampleLevel(1)) {
+                             checking.set_value();
+                             released.wait();
+                         }
+                     }});
+    backend.SetEndpoint("http://host/");
+    const Reply session = ReadReply(backend.Post({"", {{"auth", "true"}, {"did", DeviceData("did-ada")}}}).body);
+    const Credentials ada{session->sid, session->token};
+    const auto upload = [&](int number) {
+        const Fields form{{"data", SampleLevel(number)}, {"preview", SampleJpg()}};
+        return ReadReply(backend.Post({"AddLevelData", form, ada, 1, "198.51.100.7"}).body)->code;
+    };
+    std::future<int> first = std::async(std::launch::async, [&] { return upload(1); });
+    checking.get_future().wait();
+    const int second = upload(2);
+    release.set_value();
+    EXPECT_EQ(second, 429);
+    EXPECT_EQ(first.get(), 200);
+}
+
 TEST_F(LimitTest, VotesFromOneAddressWaitAnHour) {
     const std::string hash = Upload(ada, 1);
     Vote(ada, hash, "1");
