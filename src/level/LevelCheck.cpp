@@ -57,6 +57,15 @@ std::size_t FirstBrokenByte(std::string_view text) {
     return text.size();
 }
 
+// Where the first control character stands other than a tab or a line break: the size of the text when there is none.
+// Inside a string JSON allows none, and beyond the value they are junk that every download would carry along, six times
+// over once they are written out as escapes.
+std::size_t FirstControlByte(std::string_view text) {
+    constexpr std::string_view spacing = "\t\n\r";
+    const auto control = [&](unsigned char byte) { return byte < ' ' && spacing.find(char(byte)) == spacing.npos; };
+    return std::size_t(std::ranges::find_if(text, control) - text.begin());
+}
+
 // Looks at the text, not at the records, so that no member can be forgotten.
 void CheckNumbers(const JsonValue& json, std::string_view key) {
     if (const auto* number = json.As<double>()) {
@@ -187,6 +196,8 @@ std::shared_ptr<Level> LevelCheck::Read(std::string_view text) {
     // reader of UTF-8 would replace, would make the level that another player gets differ from it and from its hash.
     const std::size_t broken = FirstBrokenByte(text);
     Require(broken == text.size(), Unreadable, "The byte at {} is no UTF-8", broken);
+    const std::size_t control = FirstControlByte(text);
+    Require(control == text.size(), Unreadable, "The byte at {} is a control character", control);
     std::shared_ptr<Level> level = Parse(text);
     CheckSettings(level->levelData);
     CheckGrid(*level->grid);

@@ -22,6 +22,7 @@ enum Status {
     unauthorized = 401,
     notFound = 404,
     tooLarge = 413,
+    gone = 410,
     tooManyRequests = 429,
     insufficientStorage = 507
 };
@@ -30,6 +31,7 @@ constexpr std::size_t longestAuthor = 64;
 constexpr std::size_t longestDeviceRecord = 1024;
 constexpr std::string_view jpgSignature = "\xFF\xD8\xFF";
 constexpr std::string_view noSuchLevel = "There is no such level";
+constexpr std::string_view unplayable = "This level was stored by an older server and cannot be played";
 
 struct Refusal : std::runtime_error {
     Refusal(Status code, std::string_view why) : std::runtime_error(std::string(why)), status(code) {}
@@ -111,10 +113,15 @@ public:
     }
 
 private:
+    // A new device has to fit within the data limit. A known one always signs in again; when the folder is full, its
+    // new session takes the place of its older ones, so that the folder does not grow by it.
     CommunityStore::Credentials SignIn(const std::string& deviceId, bool isNew) {
         if (isNew && !backend.newDevices.Allows(call.address, call.time))
             throw Refusal(tooManyRequests, "Too many new players came from this address; try again in an hour");
-        CommunityStore::Credentials granted = store.OpenSession(deviceId, call.time);
+        const bool fits = MakeRoom(store.RoomForSignIn());
+        if (isNew && !fits) throw Refusal(insufficientStorage, "The server has no room for more players");
+        CommunityStore::Credentials granted =
+            store.OpenSession(deviceId, call.time, fits ? CommunityStore::sessionsPerDevice : 1);
         if (isNew) backend.newDevices.Take(call.address, call.time);
         return granted;
     }
@@ -136,6 +143,7 @@ private:
         {
             const std::scoped_lock lock(backend.mutex);
             found = store.FindLevel(Field("level"));
+            if (found && store.IsUnplayable(found->hash)) throw Refusal(gone, unplayable);
             if (found) text = store.LevelText(found->hash);
         }
         const CommunityStore::Listing level = Required(std::move(found), notFound, noSuchLevel);
@@ -158,7 +166,7 @@ private:
     }
 
     Json Vote() {
-        const CommunityStore::DeviceKey voter = Device();
+        const CommunityStore::DeviceKey voter = KnownDevice();
         const std::string& vote = Field("vote");
         if (vote != "0" && vote != "1") throw Refusal(badRequest, "A vote is 0 or 1");
         CheckVoteAllowed();
@@ -167,8 +175,9 @@ private:
         return Json::object();
     }
 
-    // The checks come between two short holds of the store. The first spares the checks of an upload that would be
-    // refused anyway; the second decides, as other uploads may have come meanwhile.
+    // The checks come between short holds of the store. The first spares the check of the picture of an upload that
+    // would be refused anyway; the second decides, as other uploads may have come meanwhile, and counts the upload
+    // before its level is checked, so that a level that is refused counts as much as one that is kept.
     Json AddLevel() {
         const CommunityStore::DeviceKey owner = Device();
         const std::string& text = Field("data");
@@ -178,27 +187,34 @@ private:
             CheckUploadAllowed(owner);
         }
         CheckPreview(preview);
+        {
+            const std::scoped_lock lock(backend.mutex);
+            CheckUploadAllowed(owner);
+            backend.deviceUploads.Take(std::to_string(owner), call.time);
+            backend.addressUploads.Take(call.address, call.time);
+        }
         backend.settings.checkLevel(text);
         const std::string author = Has("name") ? TidyAuthor(Field("name")) : "";
         const CommunityStore::Upload upload{text, preview, author};
         const std::scoped_lock lock(backend.mutex);
-        CheckUploadAllowed(owner);
-        CheckRoom(upload);
-        const std::string hash = store.AddLevel(owner, upload, call.time);
-        backend.deviceUploads.Take(std::to_string(owner), call.time);
-        backend.addressUploads.Take(call.address, call.time);
-        return Command("levelLink", backend.publicUrl + hash);
+        KnownDevice();
+        if (!MakeRoom(store.RoomFor(upload)))
+            throw Refusal(insufficientStorage, "The server has no room for more levels");
+        return Command("levelLink", backend.publicUrl + store.AddLevel(owner, upload, call.time));
     }
 
-    // An upload counts with all that it adds on disk, so that the folder stays within the limit. Until the log is
-    // written back, its pages count twice over, once in it and once in the database; near the limit the log is emptied
-    // before anything is refused.
-    void CheckRoom(const CommunityStore::Upload& upload) {
-        const std::uintmax_t room = store.RoomFor(upload);
-        const auto fits = [&] { return store.DiskBytes() + room <= backend.settings.limits.dataBytes; };
-        if (fits()) return;
+    // What is written counts with all that it adds on disk, so that the folder stays within the limit. Until the log is
+    // written back, its pages count twice over, once in it and once in the database; pages that deleted rows have left
+    // free are taken first. Room is kept for the log of a step of the sweep, which has to go on however full the folder
+    // is. Near the limit the log is emptied before anything is refused.
+    bool MakeRoom(std::uintmax_t room) {
+        const auto fits = [&] {
+            return store.DiskBytes() - store.FreeBytes() + room + store.RoomForDropping() <=
+                   backend.settings.limits.dataBytes;
+        };
+        if (fits()) return true;
         store.EmptyLog();
-        if (!fits()) throw Refusal(insufficientStorage, "The server has no room for more levels");
+        return fits();
     }
 
     // A device that the server does not know yet has uploaded nothing.
@@ -244,6 +260,12 @@ private:
     }
 
     CommunityStore::DeviceKey Device() const { return Required(device, unauthorized, "The session has no device"); }
+    // The sweep may have dropped the device since its session was found, as the session expired meanwhile. Under the
+    // store's lock.
+    CommunityStore::DeviceKey KnownDevice() const {
+        if (!store.HasDevice(Device())) throw Refusal(unauthorized, "The session is unknown");
+        return *device;
+    }
     bool Has(std::string_view name) const { return call.fields.contains(name); }
 
     const std::string& Field(std::string_view name) const {
@@ -277,7 +299,17 @@ Backend::Backend(const std::filesystem::path& databaseFile, BackendSettings chos
       deviceUploads(settings.limits.uploadsPerDevice, settings.limits.uploadWindow),
       addressUploads(settings.limits.uploadsPerAddress, settings.limits.uploadWindow),
       votes(settings.limits.votesPerAddress, settings.limits.voteWindow),
-      sweeper([this](const std::stop_token& stop) { SweepUntilStopped(stop); }) {}
+      sweeper([this](const std::stop_token& stop) { SweepUntilStopped(stop); }) {
+    const std::scoped_lock lock(mutex);
+    store.SetAsideUnplayable([this](std::string_view text) {
+        try {
+            settings.checkLevel(text);
+            return true;
+        } catch (const LevelRefused&) {
+            return false;
+        }
+    });
+}
 
 Answer Backend::Post(const Call& call) {
     try {
@@ -302,6 +334,7 @@ Answer Backend::LinkPage(std::string_view hash) {
     {
         const std::scoped_lock lock(mutex);
         if (!store.FindLevel(hash)) return Answer::Plain(notFound, noSuchLevel);
+        if (store.IsUnplayable(hash)) return Answer::Plain(gone, unplayable);
     }
     return {ok,
             fmt::format("This is a level for Tovara. To play it, run: tovara --server {0} {0}{1}\n", publicUrl, hash),
@@ -311,7 +344,10 @@ Answer Backend::LinkPage(std::string_view hash) {
 void Backend::Sweep() {
     const std::int64_t now = settings.clock();
     const std::scoped_lock lock(mutex);
-    store.DropExpiredSessions(now);
+    // What is deleted goes into the log first. Near the limit the log is emptied before each step.
+    store.DropExpired(now, [&] {
+        if (store.DiskBytes() + store.RoomForDropping() > settings.limits.dataBytes) store.EmptyLog();
+    });
     for (Allowance* allowance : {&newDevices, &deviceUploads, &addressUploads, &votes}) allowance->Forget(now);
 }
 

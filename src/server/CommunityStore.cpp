@@ -34,6 +34,13 @@ constexpr const char* schema = R"(
 // three indexes), a leaf with the sibling and the parent that a split rewrites. The level's own row is short.
 constexpr std::uintmax_t pagesAroundAnUpload = 16;
 constexpr std::uintmax_t rowBytes = 256;
+// A new device writes its row and its digest, and a session with its two indexes: five trees as well.
+constexpr std::uintmax_t pagesAroundASignIn = 16;
+// A row that goes changes a leaf in each tree that holds it, which may be merged with its siblings under their parent.
+// Deleting grows only the log, so the room that is kept for it, counted as for pages that go into the file as well,
+// holds twice as many.
+constexpr std::int64_t rowsPerDroppingStep = 4;
+constexpr std::uintmax_t pagesAroundADroppingStep = 16;
 
 std::vector<CommunityStore::Listing> Listings(Rows rows) {
     std::vector<CommunityStore::Listing> listings;
@@ -53,17 +60,33 @@ std::optional<std::int64_t> FirstNumber(Rows rows) {
 }  // namespace
 
 // A file from before sessions were numbered gets the number, 0 for the sessions that it holds, which are older than any
-// new one.
+// new one. The levels that are set aside are kept in memory only, beside the file, which stays as it is.
 CommunityStore::CommunityStore(const std::filesystem::path& file) : database(file, schema) {
     if (FirstNumber(database.Query("SELECT count(*) FROM pragma_table_info('sessions') WHERE name = 'made'")) == 0)
         database.Execute("ALTER TABLE sessions ADD COLUMN made INTEGER NOT NULL DEFAULT 0");
+    database.Execute("PRAGMA temp_store = MEMORY");
+    database.Execute("CREATE TEMP TABLE unplayable (id INTEGER PRIMARY KEY)");
 }
 
-CommunityStore::Credentials CommunityStore::OpenSession(std::string_view deviceId, std::int64_t now) {
+void CommunityStore::SetAsideUnplayable(const std::function<bool(std::string_view text)>& playable) {
+    std::vector<std::int64_t> unplayable;
+    for (Rows rows = database.Query("SELECT id, text FROM contents"); rows.Next();)
+        if (!playable(rows.Bytes(1))) unplayable.push_back(rows.Number(0));
+    Transact([&] {
+        for (const std::int64_t id : unplayable) database.Execute("INSERT OR IGNORE INTO unplayable VALUES (?)", id);
+    });
+}
+
+bool CommunityStore::IsUnplayable(std::string_view hash) {
+    return FirstNumber(database.Query("SELECT count(*) FROM levels JOIN unplayable USING (id) WHERE hash = ?", hash)) >
+           0;
+}
+
+CommunityStore::Credentials CommunityStore::OpenSession(std::string_view deviceId, std::int64_t now,
+                                                        std::int64_t keep) {
     Credentials granted{Hex(RandomBytes(secretBytes)), Hex(RandomBytes(secretBytes))};
     const std::string digest = Digest(granted.sessionId);
     Transact([&] {
-        DropExpiredSessions(now);
         const auto device = deviceId.empty() ? std::nullopt : std::optional(KeyOfDevice(deviceId));
         // Several sign-ins within one second expire together, and only the number tells the newest.
         database.Execute("INSERT INTO sessions VALUES (?1, ?2, ?3, ?4, "
@@ -73,7 +96,7 @@ CommunityStore::Credentials CommunityStore::OpenSession(std::string_view deviceI
             database.Execute("DELETE FROM sessions WHERE device = ?1 AND digest != ?2 AND digest NOT IN ("
                              "SELECT digest FROM sessions WHERE device = ?1 AND digest != ?2 "
                              "ORDER BY made DESC, expires DESC LIMIT ?3)",
-                             *device, Blob{digest}, sessionsPerDevice - 1);
+                             *device, Blob{digest}, keep - 1);
     });
     return granted;
 }
@@ -82,8 +105,32 @@ std::optional<CommunityStore::DeviceKey> CommunityStore::FindDevice(std::string_
     return FirstNumber(database.Query("SELECT id FROM devices WHERE digest = ?", Blob{Digest(deviceId)}));
 }
 
-void CommunityStore::DropExpiredSessions(std::int64_t now) {
-    database.Execute("DELETE FROM sessions WHERE expires <= ?", now);
+// A device is no more than its digest until it owns something, and one that nobody has signed in with for a day comes
+// again as a new one.
+void CommunityStore::DropExpired(std::int64_t now, const std::function<void()>& beforeEachStep) {
+    do {
+        beforeEachStep();
+        database.Execute("DELETE FROM sessions WHERE digest IN "
+                         "(SELECT digest FROM sessions WHERE expires <= ? LIMIT ?)",
+                         now, rowsPerDroppingStep);
+    } while (database.Changes() > 0);
+    std::vector<DeviceKey> idle;
+    for (Rows rows = database.Query("SELECT id FROM devices WHERE "
+                                    "id NOT IN (SELECT device FROM sessions WHERE device IS NOT NULL) AND "
+                                    "id NOT IN (SELECT device FROM levels) AND id NOT IN (SELECT device FROM votes)");
+         rows.Next();)
+        idle.push_back(rows.Number(0));
+    for (std::size_t step = 0; step < idle.size(); step += rowsPerDroppingStep) {
+        beforeEachStep();
+        Transact([&] {
+            for (std::size_t at = step; at < std::min(idle.size(), step + rowsPerDroppingStep); ++at)
+                database.Execute("DELETE FROM devices WHERE id = ?", idle[at]);
+        });
+    }
+}
+
+bool CommunityStore::HasDevice(DeviceKey device) {
+    return FirstNumber(database.Query("SELECT count(*) FROM devices WHERE id = ?", device)) > 0;
 }
 
 CommunityStore::DeviceKey CommunityStore::KeyOfDevice(std::string_view deviceId) {
@@ -114,6 +161,14 @@ std::uintmax_t CommunityStore::RoomFor(const Upload& upload) {
     return database.RoomFor(bytes, pagesAroundAnUpload);
 }
 
+std::uintmax_t CommunityStore::RoomForSignIn() {
+    return database.RoomFor(0, pagesAroundASignIn);
+}
+
+std::uintmax_t CommunityStore::RoomForDropping() {
+    return database.RoomFor(0, pagesAroundADroppingStep);
+}
+
 bool CommunityStore::Vote(DeviceKey device, std::string_view hash, bool up) {
     const std::optional<std::int64_t> level = FirstNumber(database.Query("SELECT id FROM levels WHERE hash = ?", hash));
     if (!level) return false;
@@ -140,27 +195,35 @@ std::optional<std::string> CommunityStore::Preview(std::string_view hash) {
     return FirstBytes(database.Query("SELECT preview FROM levels JOIN contents USING (id) WHERE hash = ?", hash));
 }
 
+// From a place at random onwards, or from the start when only levels that are set aside follow it.
 std::optional<std::string> CommunityStore::RandomHash() {
+    std::optional<std::string> drawn = FirstBytes(
+        database.Query("SELECT hash FROM levels WHERE id > (SELECT abs(random() % (SELECT max(id) FROM levels))) "
+                       "AND id NOT IN (SELECT id FROM unplayable) ORDER BY id LIMIT 1"));
+    if (drawn) return drawn;
     return FirstBytes(
-        database.Query("SELECT hash FROM levels "
-                       "WHERE id > (SELECT abs(random() % (SELECT max(id) FROM levels))) ORDER BY id LIMIT 1"));
+        database.Query("SELECT hash FROM levels WHERE id NOT IN (SELECT id FROM unplayable) ORDER BY id LIMIT 1"));
 }
 
 std::vector<CommunityStore::Listing> CommunityStore::Top() {
     return Listings(database.Query(
-        "SELECT hash, author, rating, votes, created FROM levels ORDER BY rating DESC, votes DESC, id DESC LIMIT ?",
+        "SELECT hash, author, rating, votes, created FROM levels WHERE id NOT IN (SELECT id FROM unplayable) "
+        "ORDER BY rating DESC, votes DESC, id DESC LIMIT ?",
         listLength));
 }
 
 std::vector<CommunityStore::Listing> CommunityStore::Newest() {
-    return Listings(
-        database.Query("SELECT hash, author, rating, votes, created FROM levels ORDER BY id DESC LIMIT ?", listLength));
+    return Listings(database.Query(
+        "SELECT hash, author, rating, votes, created FROM levels WHERE id NOT IN (SELECT id FROM unplayable) "
+        "ORDER BY id DESC LIMIT ?",
+        listLength));
 }
 
 std::vector<CommunityStore::Listing> CommunityStore::NewestOf(DeviceKey device) {
-    return Listings(database.Query(
-        "SELECT hash, author, rating, votes, created FROM levels WHERE device = ? ORDER BY id DESC LIMIT ?", device,
-        listLength));
+    return Listings(database.Query("SELECT hash, author, rating, votes, created FROM levels WHERE device = ? AND id "
+                                   "NOT IN (SELECT id FROM unplayable) "
+                                   "ORDER BY id DESC LIMIT ?",
+                                   device, listLength));
 }
 
 }  // namespace Corvane::Server

@@ -2,6 +2,7 @@
 
 #include "server/Database.h"
 
+#include <functional>
 #include <vector>
 
 namespace Corvane::Server {
@@ -39,17 +40,26 @@ public:
 
     explicit CommunityStore(const std::filesystem::path& file);
 
-    // With an empty device id the session may only look.
-    Credentials OpenSession(std::string_view deviceId, std::int64_t now);
+    // With an empty device id the session may only look. Of the device's sessions, the newest `keep` stay.
+    Credentials OpenSession(std::string_view deviceId, std::int64_t now, std::int64_t keep = sessionsPerDevice);
     std::optional<Session> FindSession(const Credentials& credentials, std::int64_t now);
     // None for a device that has never signed in.
     std::optional<DeviceKey> FindDevice(std::string_view deviceId);
-    void DropExpiredSessions(std::int64_t now);
+    // Drops the sessions that have passed, and then the devices that own no level and no vote and have no session
+    // left. It goes in steps of a few rows, each one change, so that what a step writes into the log stays small;
+    // `beforeEachStep` may make room for it.
+    void DropExpired(std::int64_t now, const std::function<void()>& beforeEachStep);
+    bool HasDevice(DeviceKey device);
 
     // Returns the level's hash. A text that is there already stays as it is, and its first author's.
     std::string AddLevel(DeviceKey device, const Upload& upload, std::int64_t now);
     // Replaces the device's earlier vote. False when there is no such level.
     bool Vote(DeviceKey device, std::string_view hash, bool up);
+
+    // Levels that an older server stored and that cannot be played today are set aside: they stay in the file, and
+    // are left out of the lists and the draw. New uploads are checked before they are stored.
+    void SetAsideUnplayable(const std::function<bool(std::string_view text)>& playable);
+    bool IsUnplayable(std::string_view hash);
 
     std::optional<Listing> FindLevel(std::string_view hash);
     std::optional<std::string> LevelText(std::string_view hash);
@@ -61,7 +71,11 @@ public:
 
     // What storing the upload may add on disk at most, beside what the store takes there now.
     std::uintmax_t RoomFor(const Upload& upload);
+    // The same for a sign-in that makes a new device, or a session without one, and for one step of DropExpired.
+    std::uintmax_t RoomForSignIn();
+    std::uintmax_t RoomForDropping();
     std::uintmax_t DiskBytes() { return database.DiskBytes(); }
+    std::uintmax_t FreeBytes() { return database.FreeBytes(); }
     // Frees the room that the database's log keeps beyond the database itself.
     void EmptyLog() { database.EmptyLog(); }
 

@@ -80,6 +80,10 @@ std::int64_t Database::LastInsertedId() const {
     return sqlite3_last_insert_rowid(connection.get());
 }
 
+std::int64_t Database::Changes() const {
+    return sqlite3_changes64(connection.get());
+}
+
 std::uintmax_t Database::DiskBytes() {
     const auto onDisk = [&](const char* suffix) {
         std::error_code absent;

@@ -60,10 +60,14 @@ public:
         }
     }
     std::int64_t LastInsertedId() const;
+    // The rows that the last statement inserted, changed or deleted.
+    std::int64_t Changes() const;
 
     // The room that the file, its log and the log's index take on disk, in whole blocks, with the room that the file
     // will take once the pages in the log are written back: the log keeps the size that it has grown to.
     std::uintmax_t DiskBytes();
+    // The pages within the file that hold nothing since rows were deleted, which new rows take before the file grows.
+    std::uintmax_t FreeBytes() { return Number("PRAGMA freelist_count") * Number("PRAGMA page_size"); }
     // What a change may add on disk at most that stores `bytes` in large values and writes `otherPages` pages besides:
     // each page goes into the log with a header of its own, and later into the file.
     std::uintmax_t RoomFor(std::uintmax_t bytes, std::uintmax_t otherPages);

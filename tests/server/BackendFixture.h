@@ -15,14 +15,21 @@ using Plexa::Serve::ReadReply;
 using Plexa::Serve::Reply;
 using Credentials = CommunityStore::Credentials;
 
-// A backend on a fresh database, with its clock in the test's hand, and two players signed in.
+// A backend on a fresh database, or on what `before` has stored, with its clock in the test's hand, and two players
+// signed in.
 struct BackendTest : testing::Test {
-    explicit BackendTest(BackendSettings settings = {}) : backend(folder.Path() + "/test.sqlite", Timed(settings)) {
+    explicit BackendTest(BackendSettings settings = {}, void (*before)(const std::string& file) = nullptr)
+        : backend(Prepared(before), Timed(settings)) {
         backend.SetEndpoint("http://host/");
         ada = LogIn("did-ada");
         bo = LogIn("did-bo");
     }
 
+    std::string Prepared(void (*before)(const std::string& file)) const {
+        const std::string file = folder.Path() + "/test.sqlite";
+        if (before) before(file);
+        return file;
+    }
     BackendSettings Timed(BackendSettings settings) {
         settings.clock = [this] { return now.load(); };
         return settings;

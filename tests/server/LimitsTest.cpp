@@ -72,6 +72,45 @@ TEST_F(LimitTest, UploadsWaitADayPerDeviceAndPerAddress) {
     EXPECT_EQ(Send(ada, 5)->code, 200);
 }
 
+// A refused upload counts once, as much as one that is kept, against the device and against the address.
+TEST_F(LimitTest, UploadsThatTheLevelCheckRefusesCountToo) {
+    const auto sendText = [&](const Credentials& player, const std::string& text) {
+        return Post(player, "AddLevelData", {{"data", text}, {"preview", SampleJpg()}});
+    };
+    EXPECT_EQ(sendText(ada, "{}")->code, 400);
+    EXPECT_EQ(sendText(ada, SampleLevel(1) + "// \x01")->code, 400);
+    ExpectRefused([&] { return Send(ada, 1); });
+    Upload(bo, 1);
+    ExpectRefused([&] { return sendText(bo, "{}"); });
+}
+
+// The second of two uploads at once is refused as soon as the first is being checked, which has used up the allowance.
+TEST(UploadRaceTest, AnUploadBeingCheckedCountsAlready) {
+    std::promise<void> checking, release;
+    std::shared_future<void> released = release.get_future().share();
+    TemporaryFolder folder;
+    Backend backend(folder.Path() + "/test.sqlite",
+                    {.limits = {.uploadsPerDevice = 1}, .checkLevel = [&, released](std::string_view text) {
+                         if (text == SampleLevel(1)) {
+                             checking.set_value();
+                             released.wait();
+                         }
+                     }});
+    backend.SetEndpoint("http://host/");
+    const Reply session = ReadReply(backend.Post({"", {{"auth", "true"}, {"did", DeviceData("did-ada")}}}).body);
+    const Credentials ada{session->sid, session->token};
+    const auto upload = [&](int number) {
+        const Fields form{{"data", SampleLevel(number)}, {"preview", SampleJpg()}};
+        return ReadReply(backend.Post({"AddLevelData", form, ada, 1, "198.51.100.7"}).body)->code;
+    };
+    std::future<int> first = std::async(std::launch::async, [&] { return upload(1); });
+    checking.get_future().wait();
+    const int second = upload(2);
+    release.set_value();
+    EXPECT_EQ(second, 429);
+    EXPECT_EQ(first.get(), 200);
+}
+
 TEST_F(LimitTest, VotesFromOneAddressWaitAnHour) {
     const std::string hash = Upload(ada, 1);
     Vote(ada, hash, "1");
@@ -90,9 +129,13 @@ TEST_F(LimitTest, VotesFromOneAddressWaitAnHour) {
     EXPECT_EQ(Lists(ada).top->front().rating, 50);
 }
 
-TEST_F(LimitTest, SessionsPastTheirDayGoWithoutAnyTraffic) {
+// Devices go with their sessions, unless they own a level or a vote.
+TEST_F(LimitTest, SessionsPastTheirDayGoWithoutAnyTrafficAndDevicesThatOwnNothingWithThem) {
+    const std::string hash = Upload(ada, 1);
+    Vote(bo, hash, "1");
+    LogIn("did-cy");
     const auto sessions = [&] { return Stored().substr(0, Stored().find(" sessions")); };
-    EXPECT_EQ(sessions(), "2 devices, 2");
+    EXPECT_EQ(sessions(), "3 devices, 3");
     now += CommunityStore::sessionSeconds;
     for (int wait = 0; wait < 10'000 && sessions() != "2 devices, 0"; ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -168,8 +211,66 @@ TEST(DataLimitTest, UploadsFillTheFolderUpToTheLimitAndNoFurther) {
     EXPECT_LE(most, limit) << stored << " uploads";
     EXPECT_LE(mostWrittenBack, limit) << stored << " uploads";
     // Refused only when the room left is less than the upload's pages twice over, in the log and in the database, with
-    // a few pages besides.
-    EXPECT_GT(OnDisk(folder.Path()), limit - 3 * levelBytes) << stored << " uploads";
+    // a few pages and the room kept for a step of the sweep besides.
+    EXPECT_GT(OnDisk(folder.Path()), limit - 4 * levelBytes) << stored << " uploads";
+}
+
+// A crowd of new devices, twenty from each address as their share allows, fills a limit of 1 MB and no further, while a
+// known player signs in as before. Once the crowd's sessions have passed, the sweep makes room for new players again.
+TEST(DataLimitTest, NewDevicesFillTheFolderUpToTheLimitAndTheSweepLetsNewOnesInAgain) {
+    constexpr std::uintmax_t limit = 1'000'000;
+    TemporaryFolder folder;
+    std::atomic<std::int64_t> now = 1'700'000'000;
+    Backend backend(folder.Path() + "/test.sqlite",
+                    {.limits = {.dataBytes = limit, .sweepEvery = std::chrono::milliseconds(5)},
+                     .clock = [&] { return now.load(); }});
+    backend.SetEndpoint("http://host/");
+    const auto signIn = [&](const std::string& device, int address) {
+        const Fields form{{"auth", "true"}, {"did", DeviceData(device)}};
+        return ReadReply(
+            backend.Post({"", form, {}, now, fmt::format("203.0.{}.{}", address / 250, address % 250)}).body);
+    };
+    const Reply first = signIn("did-ada", 0);
+    const Credentials ada{first->sid, first->token};
+    const Fields level{{"data", SampleLevel(1)}, {"preview", SampleJpg()}};
+    ASSERT_EQ(ReadReply(backend.Post({"AddLevelData", level, ada, now, "198.51.100.7"}).body)->code, 200);
+
+    std::uintmax_t most = 0;
+    int crowd = 0;
+    Reply refused;
+    for (; crowd < 20'000; ++crowd) {
+        const Reply reply = signIn(fmt::format("did-{}", crowd), crowd / 20 + 1);
+        most = std::max(most, OnDisk(folder.Path()));
+        if (reply->code != 200) {
+            refused = reply;
+            break;
+        }
+    }
+    ASSERT_TRUE(refused) << crowd << " devices";
+    EXPECT_EQ(refused->code, 507);
+    EXPECT_THAT(refused->message, HasSubstr(" "));
+    for (int again = 0; again < 50; ++again) {
+        EXPECT_EQ(signIn("did-ada", 0)->code, 200);
+        most = std::max(most, OnDisk(folder.Path()));
+    }
+    EXPECT_LE(most, limit) << crowd << " devices";
+    EXPECT_LE(OnDiskWrittenBack(folder.Path()), limit) << crowd << " devices";
+    EXPECT_GT(OnDisk(folder.Path()), limit / 2) << crowd << " devices";
+
+    Database reader(folder.Path() + "/test.sqlite", "");
+    const auto devices = [&] {
+        Rows count = reader.Query("SELECT count(*) FROM devices");
+        return count.Next() ? count.Number(0) : -1;
+    };
+    EXPECT_EQ(devices(), crowd + 1);
+    now += CommunityStore::sessionSeconds;
+    for (int wait = 0; wait < 10'000 && devices() != 1; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(devices(), 1);
+    most = std::max(most, OnDisk(folder.Path()));
+    EXPECT_EQ(signIn("did-newcomer", 0)->code, 200);
+    EXPECT_EQ(signIn("did-ada", 0)->code, 200);
+    EXPECT_LE(std::max(most, OnDisk(folder.Path())), limit);
 }
 
 // While one upload is being checked, everybody else is answered.

@@ -103,6 +103,61 @@ TEST_F(BackendTest, SessionsExpireAndNoSecretIsStored) {
     EXPECT_EQ(Post(ada, "list")->code, 401);
 }
 
+// Texts that an older server stored, with the hashes it gave them: the first can be played today, the others not.
+const std::vector<std::string>& OlderTexts() {
+    static const std::vector<std::string> texts{SampleLevel(1), SampleLevel(2) + "// \xFF\xFE", SampleLevel(3) + "\x01",
+                                                std::string("{\"grid\":\0}", 10)};
+    return texts;
+}
+
+std::string OlderHash(const std::string& text) {
+    return Crypto::Hex(Crypto::Digest(text).substr(0, 10));
+}
+
+void StoreAsAnOlderServer(const std::string& file) {
+    const CommunityStore made(file);
+    Database older(file, "");
+    older.Execute("INSERT INTO devices (digest) VALUES (?)", Blob{Crypto::Digest("did-ada")});
+    for (const std::string& text : OlderTexts()) {
+        older.Execute("INSERT INTO levels (hash, device, author, created) VALUES (?, 1, 'Older', 1)", OlderHash(text));
+        older.Execute("INSERT INTO contents VALUES (?, ?, ?)", older.LastInsertedId(), Blob{text}, Blob{SampleJpg()});
+    }
+}
+
+struct OlderStoreTest : BackendTest {
+    OlderStoreTest() : BackendTest({}, &StoreAsAnOlderServer) {}
+
+    std::string StoredTexts() {
+        Database reader(folder.Path() + "/test.sqlite", "");
+        std::string texts;
+        for (Rows rows = reader.Query("SELECT text FROM contents ORDER BY id"); rows.Next();)
+            texts += rows.Bytes(0) + "|";
+        return texts;
+    }
+};
+
+// No stored level is served otherwise than as it was stored: one that cannot be played today is refused, and left out.
+TEST_F(OlderStoreTest, LevelsThatCannotBePlayedTodayAreNeitherServedNorListedAndStayAsTheyAre) {
+    const std::string stored = StoredTexts();
+    const std::string playable = OlderHash(OlderTexts().front());
+    const auto level = dynamic_cast<LevelResponseData&>(*Post(bo, "", {{"level", playable}}));
+    EXPECT_EQ(level.data, OlderTexts().front());
+    for (const std::string& text : std::span(OlderTexts()).subspan(1)) {
+        const Reply refused = Post(bo, "", {{"level", OlderHash(text)}});
+        EXPECT_EQ(refused->code, 410) << text;
+        EXPECT_THAT(refused->message, HasSubstr("older server"));
+        EXPECT_EQ(backend.LinkPage(OlderHash(text)).status, 410);
+    }
+    for (int draw = 0; draw < 50; ++draw) EXPECT_EQ(Post(bo, "random")->GetCommand("level"), playable);
+
+    Upload(bo, 4, "New");
+    const LevelListData lists = Lists(ada);
+    EXPECT_THAT(Summaries(lists.top), ElementsAre("New 0% of 0", "Older 0% of 0"));
+    EXPECT_THAT(Summaries(lists.news), ElementsAre("New 0% of 0", "Older 0% of 0"));
+    EXPECT_THAT(Summaries(lists.user), ElementsAre("Older 0% of 0"));
+    EXPECT_EQ(StoredTexts(), stored + SampleLevel(4) + "|");
+}
+
 // Twenty sign-ins of one device within one second, on a new file and on one whose sessions were not yet numbered.
 TEST(SessionTest, ADeviceKeepsItsEightNewestSessionsThoughMadeInOneSecond) {
     constexpr const char* olderSessions = "CREATE TABLE sessions (digest BLOB PRIMARY KEY, token_digest BLOB NOT NULL, "
