@@ -8,9 +8,13 @@
 namespace Corvane {
 
 std::string Readouts::Clock(float seconds) {
-    constexpr int longest = 100 * 60 - 1;
-    const int whole = Clamp(FloorToInt(seconds), 0, longest);
+    const int whole = std::max(FloorToInt(seconds), 0);
     return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
+}
+
+std::string Readouts::ShortClock(float seconds) {
+    constexpr float longest = 100 * 60 - 1;
+    return Clock(std::min(seconds, longest));
 }
 
 std::string Readouts::Grouped(double number, char separator) {

@@ -11,8 +11,10 @@ namespace Corvane {
 // How the interface writes its numbers.
 namespace Readouts {
 
-// "01:15"
+// "01:15", and "100:05" after a hundred minutes.
 std::string Clock(float seconds);
+// The same in five characters, as the HUD's clock has room for: it stops at "99:59".
+std::string ShortClock(float seconds);
 // Rounded to a whole number, with the separator between groups of three digits: "12 345".
 std::string Grouped(double number, char separator);
 // "1 - 7" for the file name "01_07_utfall".

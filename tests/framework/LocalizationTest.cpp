@@ -16,21 +16,25 @@ using enum SystemLanguage;
 
 constexpr int menuText = 1000;
 
+// A stored choice that this version lacks is kept for a version that has it.
 TEST(Localization, StartsInTheStoredThenTheDevicesThenEnglish) {
     const struct {
-        const char *stored, *locale, *chosen;
-    } cases[] = {{"", "nb", "Norwegian"},
-                 {"", "fr", "English"},
-                 {"gERMAN", "nb", "German"},
-                 {"Klingon", "es", "Spanish"},
-                 {"French", "xx", "English"}};
+        const char *stored, *locale, *chosen, *kept;
+    } cases[] = {{"", "nb", "Norwegian", "Norwegian"},
+                 {"", "fr", "English", "English"},
+                 {"gERMAN", "nb", "German", "German"},
+                 {"Klingon", "es", "Spanish", "Klingon"},
+                 {"French", "xx", "English", "French"}};
     for (const auto& test : cases) {
         HeadlessRun run;
         run.host.locale = test.locale;
-        if (*test.stored) Settings::SetString("localization", test.stored);
+        if (*test.stored) {
+            Settings::SetString("localization", test.stored);
+            Settings::Save();
+        }
         LocalizationManager::Create();
         Settings::Forget();
-        EXPECT_EQ(Settings::GetString("localization"), test.chosen);
+        EXPECT_EQ(Settings::GetString("localization"), test.kept);
         EXPECT_EQ(Loc::currentLanguage()->file, test.chosen + std::string(".json"));
     }
 }

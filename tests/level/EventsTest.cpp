@@ -187,6 +187,19 @@ TEST_F(LevelEvents, ATornadoBreaksCellAfterCellAndBlowsOut) {
     EXPECT_EQ(Tornadoes(), 0);
 }
 
+// Again from its first cell at once, where the new funnel stands, and not a cell's time later.
+TEST_F(LevelEvents, ATornadoThatFiresAgainBreaksItsFirstCellAtOnce) {
+    Begin(WithTornado({5, 2}, {4, 2}));
+    const Heard<QRepairRequest> breaks;
+    PlayUntilProgress(0.1f);
+    game.Wait(3);
+    ASSERT_EQ(breaks.size(), 2u);
+    FireAgain();
+    game.Frames(2);
+    ASSERT_EQ(breaks.size(), 3u);
+    EXPECT_EQ(breaks.back().entity, &At({5, 2}));
+}
+
 TEST_F(LevelEvents, ATornadoThatFiresAgainReplacesItselfAndEndsWithItsLevel) {
     Begin(WithTornado({3, 5}, {3, 7}));
     PlayUntilProgress(0.1f);

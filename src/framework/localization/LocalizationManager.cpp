@@ -22,12 +22,18 @@ LocalizationManager::LocalizationManager() {
     LoadDefaultLanguage();
 }
 
-// A stored language that this version lacks must not leave the game without texts.
+// A stored language that this version lacks must not leave the game without texts. It stays the player's choice all
+// the same, for a version that has it: only a first start stores the language that it found.
 void LocalizationManager::LoadDefaultLanguage() {
     const SystemLanguage stored = LanguageNamed(Engine::Settings::GetString(Loc::settingsKey));
-    for (const SystemLanguage language : {stored, DeviceLanguage()})
-        if (Loc::instance().HasLanguage(language)) return Loc::Load(language);
-    Loc::Load(SystemLanguage::English);
+    if (Loc::instance().HasLanguage(stored)) return Loc::Load(stored);
+    const SystemLanguage found =
+        Loc::instance().HasLanguage(DeviceLanguage()) ? DeviceLanguage() : SystemLanguage::English;
+    if (Engine::Settings::HasKey(Loc::settingsKey)) {
+        Loc::instance().Load(found);
+    } else {
+        Loc::Load(found);
+    }
 }
 
 }  // namespace Corvane::Managers

@@ -10,7 +10,7 @@ namespace Corvane {
 void TimeScore::OnStart() {
     if (score) score->Object().SetActive(false);
     stars.Show(ScoreManager::MaxStars());
-    clock->SetText(Readouts::Clock(0));
+    clock->SetText(Readouts::ShortClock(0));
     Messenger::AddListener(this, &TimeScore::OnScoreUpdated);
 }
 
@@ -18,7 +18,7 @@ void TimeScore::OnScoreUpdated(const NScoreUpdated& msg) {
     const int second = FloorToInt(msg.time);
     if (std::exchange(previousSecond, second) == second) return;
 
-    clock->SetText(Readouts::Clock(msg.time));
+    clock->SetText(Readouts::ShortClock(msg.time));
     stars.Show(msg.stars);
     if (score && score->Object().ActiveSelf()) {
         const int tenths = RoundToInt(msg.score * 10.0);

@@ -110,8 +110,10 @@ Vec2 Textbox::TargetSize(float scale) const {
 }
 
 // The button lies 5 units beyond the bubble, above one that opens upwards and below any other. Under a bubble that
-// hangs from its target it is measured from the box, so the gap below the arrow takes the bubble nearer to it. Both
-// slide along the arrow's edge as far as it takes to stay on the screen.
+// hangs from its target it is measured from the box, so the gap below the arrow takes the bubble nearer to it. Under
+// one that opens sideways it stands off the box by half the bubble's width over the interface's scale, which on a
+// screen more than 500 pixels high keeps it nearer the arrow than the bubble's middle. Both slide along the arrow's
+// edge as far as it takes to stay on the screen.
 void Textbox::PlaceBubble(Vec2 side, Vec2 screenSize) {
     RectTransform& buttonRect = button->GetRect();
     const Vec2 size = square->Size();
@@ -133,7 +135,7 @@ void Textbox::PlaceBubble(Vec2 side, Vec2 screenSize) {
     // In heights of the bubble, from the box to where the button's gap begins.
     const float reach = side.y > 0 ? 1 : side.y < 0 ? -1 : -0.5f;
     const float away = Sign(reach);
-    const Vec2 atButton{(0.5f - pivot.x) * size.x,
+    const Vec2 atButton{(0.5f - pivot.x) * size.x / scaler->ScaleFactor(),
                         away * buttonGap + reach * size.y + away * buttonRect.Size().y * buttonRect.Pivot().y};
     buttonRect.SetAnchoredPosition(atButton + middle - opening);
 }

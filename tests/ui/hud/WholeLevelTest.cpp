@@ -87,8 +87,9 @@ TEST_F(WholeLevel, TheResultShowsTheRunAndTheBestSoFar) {
     EXPECT_THAT(Reading("GameOverPanel/Card/Content/Heading/Level"), testing::StartsWith("1 - 1 : "));
     EXPECT_EQ(litStars(), 2);
 
-    win({.stars = 1, .score = 999, .time = 600});
+    win({.stars = 1, .score = 999, .time = 6005});
     EXPECT_EQ(Reading("Figures/Score/Value"), "999");
+    EXPECT_EQ(Reading("Figures/Time/Value"), "100:05");
     EXPECT_THAT(Reading("Content/BestScore"), HasSubstr("1 234 566"));
     EXPECT_EQ(litStars(), 1);
     Do("expect totalStars == 2\n back\n expect panel == MENU\n expect level == null");
