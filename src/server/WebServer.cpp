@@ -226,7 +226,7 @@ private:
         if (exchange.form) exchange.request.form = exchange.form->Finish();
         exchange.form.reset();
         MHD_suspend_connection(connection);
-        (exchange.isCostly ? checkers : workers)->Add([this, connection, &exchange] {
+        (exchange.isCostly ? checkers : workers)->Add(exchange.request.client, [this, connection, &exchange] {
             exchange.answer = Answered(std::move(exchange.request));
             MHD_resume_connection(connection);
             // Without a thread of its own the library does not wake for it.

@@ -1,7 +1,9 @@
 #include "server/WebServer.h"
 #include "engine/host/HeadlessRun.h"
+#include "server/WorkerPool.h"
 #include "support/LoopbackClient.h"
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 namespace Corvane::Server {
@@ -188,6 +190,32 @@ TEST_F(WebServerTest, CostlyRequestsKeepNoOtherWaitingAndEachAddressHasOnlySoMan
         EXPECT_TRUE(client->ClosesWithin(longAfter));
         EXPECT_TRUE(IsAnswered(client->Received())) << client->Received();
     }
+}
+
+// A crowd of jobs from one address, handed in before the job of another, while the one worker is busy.
+TEST(WorkerPoolTest, EachAddressTakesItsTurn) {
+    Gate gate;
+    std::mutex mutex;
+    std::vector<std::string> done;
+    {
+        WorkerPool pool(1);
+        pool.Add("crowd", [&] { gate.Wait(); });
+        for (int number = 0; number < 10; ++number)
+            pool.Add("crowd", [&, number] {
+                const std::scoped_lock lock(mutex);
+                done.push_back(fmt::format("crowd {}", number));
+            });
+        pool.Add("player", [&] {
+            const std::scoped_lock lock(mutex);
+            done.emplace_back("player");
+        });
+        gate.Open();
+    }
+    // Behind the job that keeps the worker busy, the player waits for one of the crowd's at most, as the first may have
+    // been in line with it.
+    ASSERT_EQ(done.size(), 11u);
+    EXPECT_LE(std::ranges::find(done, "player") - done.begin(), 1) << fmt::format("{}", fmt::join(done, ", "));
+    EXPECT_EQ(done.back(), "crowd 9");
 }
 
 }  // namespace
