@@ -1,5 +1,6 @@
 #include "engine/host/HeadlessRun.h"
 #include "server/Backend.h"
+#include "support/MemoryCrowd.h"
 #include "support/ServerLoad.h"
 #include "support/SlowCrowd.h"
 
@@ -76,5 +77,27 @@ void ServerSlowCrowd(benchmark::State& state) {
     if (figures.failures > 0) state.SkipWithError(fmt::format("{} requests failed", figures.failures).c_str());
 }
 BENCHMARK(ServerSlowCrowd)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// Each crowd that could once fill the server's memory, for 30 s against a server with its own defaults, while one
+// player on 127.0.0.1 lists and signs in by turns.
+void ServerMemoryCrowd(benchmark::State& state) {
+    const auto crowd = Support::MemoryCrowd(state.range());
+    Support::MemoryCrowdFigures figures;
+    for (auto _ : state) {
+        const Engine::TemporaryFolder folder;
+        figures = Support::RunMemoryCrowd(folder.Path(), crowd, std::chrono::seconds(30));
+    }
+    state.SetLabel(std::array{"big bodies", "unread answers", "failing checks"}[std::size_t(crowd)]);
+    state.counters["peak_MB"] = double(figures.peakBytes) / 1e6;
+    state.counters["answers"] = double(figures.answers);
+    state.counters["failures"] = double(figures.failures);
+    state.counters["slowest_list_ms"] = figures.slowestListMilliseconds;
+    state.counters["slowest_sign_in_ms"] = figures.slowestSignInMilliseconds;
+    state.counters["crowd_requests"] = double(figures.crowdRequests);
+    state.counters["crowd_503"] = double(figures.crowdBusy);
+    state.counters["crowd_checked"] = double(figures.crowdChecked);
+    if (figures.failures > 0) state.SkipWithError(fmt::format("{} requests failed", figures.failures).c_str());
+}
+BENCHMARK(ServerMemoryCrowd)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

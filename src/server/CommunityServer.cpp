@@ -2,7 +2,6 @@
 
 #include "level/LevelCheck.h"
 #include "server/Backend.h"
-#include "server/ClientAddress.h"
 #include "server/WebServer.h"
 
 #include <fmt/core.h>
@@ -30,15 +29,16 @@ std::filesystem::path DatabaseIn(const std::filesystem::path& folder) {
 class CommunityServer::Site {
 public:
     explicit Site(const ServerOptions& options)
-        : backend(DatabaseIn(options.dataFolder), {.limits = options.limits}), trustProxy(options.trustProxy),
+        : backend(DatabaseIn(options.dataFolder), {.limits = options.limits}),
           countryReply(nlohmann::json{{"countryCode", options.country}}.dump()),
-          web({options.host, options.port, options.patience, options.trustProxy, maxRequestBytes},
+          web({options.host, options.port, options.patience, options.trustProxy, maxRequestBytes, &IsUpload},
               [this](WebRequest request) { return Answered(request); }) {
         url = EndpointOf(options, web.Port());
         backend.SetEndpoint(url);
     }
 
     std::string url;
+    int MostConnections() const { return web.MostConnections(); }
 
 private:
     Answer Answered(WebRequest& request) {
@@ -56,18 +56,19 @@ private:
 
     Answer Post(WebRequest& request) {
         if (!request.form) return Answer::Plain(400, "The form is unreadable");
-        // The proxy adds its entry at the end, so that of several headers only the last one counts.
-        const std::string address =
-            ClientAddress(request.connection, request.LastHeader("X-Forwarded-For"), trustProxy);
         return backend.Post({request.Header("P"),
                              std::move(*request.form),
                              {request.Header("SessionID"), request.Header("Token")},
                              std::time(nullptr),
-                             address});
+                             request.client});
+    }
+
+    // The check of a level takes long, so uploads wait only behind each other.
+    static bool IsUpload(const WebRequest& request) {
+        return request.method == "POST" && request.path == "/" && request.Header("P") == "AddLevelData";
     }
 
     Backend backend;
-    bool trustProxy;
     std::string countryReply;
     const std::regex previewPath{R"(/previews/(\w{1,64})\.jpg)"};
     const std::regex linkPath{R"(/(\w{1,64}))"};
@@ -80,6 +81,10 @@ CommunityServer::~CommunityServer() = default;
 
 const std::string& CommunityServer::Url() const {
     return site->url;
+}
+
+int CommunityServer::MostConnections() const {
+    return site->MostConnections();
 }
 
 }  // namespace Corvane::Server

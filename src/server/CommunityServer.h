@@ -32,6 +32,8 @@ public:
 
     // The endpoint as players are to call it, ending in a slash.
     const std::string& Url() const;
+    // The connections that it holds at once, of all addresses together.
+    int MostConnections() const;
 
 private:
     class Site;

@@ -1,15 +1,20 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 
 namespace Corvane::Server {
 
-// How long, and on how many connections at once, the server waits for a client, so that clients that send slowly or
-// not at all cannot keep the others waiting.
+// How long, on how many connections and with how much memory the server waits for a client, so that clients that
+// send slowly, not at all or in a crowd cannot keep the others waiting.
 struct Patience {
     std::chrono::seconds requestDeadline{20};  // From a connection's opening until its request has arrived whole.
     std::chrono::seconds idleClose{5};         // A connection on which nothing moves for so long is closed.
     int connectionsPerAddress = 32;            // Counted as the limits count; more are closed at once.
+    // Requests as they arrive and answers until they are taken, of every connection together and of one address.
+    std::size_t heldBytes = std::size_t{192} << 20;
+    std::size_t heldBytesPerAddress = std::size_t{8} << 20;
+    int checksPerAddress = 2;  // Uploads of one address that are arriving, waiting for their check or being checked.
 };
 
 }  // namespace Corvane::Server

@@ -2,11 +2,13 @@
 
 #include "engine/platform/Sockets.h"
 #include "server/ClientAddress.h"
+#include "server/Shares.h"
 #include "server/WebForm.h"
 #include "server/WorkerPool.h"
 
 #include <atomic>
 #include <fmt/core.h>
+#include <limits>
 #include <list>
 #include <microhttpd.h>
 #include <ranges>
@@ -21,16 +23,49 @@ bool IsNamed(std::string_view name, std::string_view wanted) {
     return std::ranges::equal(name, wanted, [](char a, char b) { return std::tolower(a) == std::tolower(b); });
 }
 
-// The database takes one at a time, but the checks of uploads run side by side.
+// The database takes one at a time, but downloads are made ready side by side.
 unsigned Workers() {
     return std::clamp(std::thread::hardware_concurrency(), 4u, 16u);
 }
 
+// The checks of uploads take a core each for a while, and the memory of a level read whole; a few of them at once
+// leave the rest of the machine to everything else.
+unsigned CheckWorkers() {
+    return std::clamp(std::thread::hardware_concurrency() / 4, 2u, 4u);
+}
+
 // As many connections as the process may open files, less those of the database, the log and the loop. The library's
 // own default of about a thousand is filled by a few dozen addresses that each keep to their share.
-unsigned MostConnections() {
+unsigned ConnectionsToHold() {
     constexpr int otherFiles = 64;
     return unsigned(std::max(Engine::Sockets::OpenFileLimit() - otherFiles, otherFiles));
+}
+
+// Two lengths that differ, or a length beside a transfer coding, could be read by a proxy in front in one way and by
+// the server in another, so that one of them takes the end of a request for a request of its own.
+bool IsLengthPlain(const WebRequest::Headers& headers) {
+    std::optional<std::string_view> length;
+    bool isCoded = false;
+    for (const auto& [name, value] : headers) {
+        isCoded = isCoded || IsNamed(name, MHD_HTTP_HEADER_TRANSFER_ENCODING);
+        if (!IsNamed(name, MHD_HTTP_HEADER_CONTENT_LENGTH)) continue;
+        for (const auto part : std::views::split(std::string_view(value), ',')) {
+            std::string_view text(part.begin(), part.end());
+            text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
+            text.remove_suffix(text.size() - std::min(text.find_last_not_of(" \t") + 1, text.size()));
+            if (length && *length != text) return false;
+            length = text;
+        }
+    }
+    return !(length && isCoded);
+}
+
+Answer Busy() {
+    return Answer::Plain(503, "The server is busy; try again shortly");
+}
+
+Answer TooLarge() {
+    return Answer::Plain(413, "The request is too large");
 }
 
 }  // namespace
@@ -50,7 +85,10 @@ std::string WebRequest::LastHeader(std::string_view name) const {
 class WebServer::Loop {
 public:
     Loop(const Settings& chosen, Handler answer)
-        : settings(chosen), handler(std::move(answer)), workers(std::in_place, Workers()) {
+        : settings(chosen), handler(std::move(answer)),
+          bytes(settings.patience.heldBytes, settings.patience.heldBytesPerAddress),
+          checks(std::numeric_limits<std::size_t>::max(), std::size_t(settings.patience.checksPerAddress)),
+          workers(std::in_place, Workers()), checkers(std::in_place, CheckWorkers()) {
         const std::optional<Engine::Sockets::Listener> listening =
             Engine::Sockets::Listen(settings.host, settings.port);
         if (!listening)
@@ -59,8 +97,8 @@ public:
         daemon = MHD_start_daemon(MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | (listening->isIpv6 ? MHD_USE_IPv6 : 0), 0,
                                   &Admit, this, &Handle, this, MHD_OPTION_LISTEN_SOCKET, listening->socket,
                                   MHD_OPTION_CONNECTION_TIMEOUT, unsigned(settings.patience.idleClose.count()),
-                                  MHD_OPTION_CONNECTION_LIMIT, MostConnections(), MHD_OPTION_NOTIFY_CONNECTION, &Notice,
-                                  this, MHD_OPTION_NOTIFY_COMPLETED, &Completed, this, MHD_OPTION_END);
+                                  MHD_OPTION_CONNECTION_LIMIT, unsigned(mostConnections), MHD_OPTION_NOTIFY_CONNECTION,
+                                  &Notice, this, MHD_OPTION_NOTIFY_COMPLETED, &Completed, this, MHD_OPTION_END);
         if (!daemon) {
             Engine::Sockets::Close(listening->socket);
             throw std::runtime_error("Cannot start the web server");
@@ -75,17 +113,23 @@ public:
         thread.join();
         // The workers end what they have begun, so that no connection is left waiting for them.
         workers.reset();
+        checkers.reset();
         MHD_stop_daemon(daemon);
     }
 
     int port = 0;
+    const int mostConnections = int(ConnectionsToHold());
 
 private:
     struct Exchange {
         WebRequest request;
         std::optional<WebForm> form;
         std::size_t received = 0;
-        std::optional<Answer> answer;  // From a worker.
+        bool isDropped = false;  // Its form would have passed the memory that it may hold, and is no longer kept.
+        bool isCostly = false;
+        Shares::Hold memory;           // What its request is to keep, then its answer until the client has taken it.
+        Shares::Hold costly;           // Its place among the costly requests of its address, until it is answered.
+        std::optional<Answer> answer;  // From a worker, and then what is sent.
         bool isAnswered = false;
     };
 
@@ -171,23 +215,48 @@ private:
         // only counted; the deadline holds it to its time.
         if (count > 0) {
             exchange.received += std::exchange(count, 0);
-            if (exchange.form && exchange.received <= settings.mostBytes) exchange.form->Receive(bytes);
+            Keep(exchange, bytes);
             return MHD_YES;
         }
         if (exchange.isAnswered) return MHD_YES;
-        if (exchange.answer) return Reply(connection, client, *exchange.answer);
+        if (exchange.answer) return Reply(connection, client, Taken(exchange));
         if (exchange.received > settings.mostBytes) return Reply(connection, client, TooLarge());
+        if (exchange.isDropped) return Reply(connection, client, Busy());
         Arrived(client);
         if (exchange.form) exchange.request.form = exchange.form->Finish();
         exchange.form.reset();
         MHD_suspend_connection(connection);
-        workers->Add([this, connection, &exchange] {
+        (exchange.isCostly ? checkers : workers)->Add(exchange.request.client, [this, connection, &exchange] {
             exchange.answer = Answered(std::move(exchange.request));
             MHD_resume_connection(connection);
             // Without a thread of its own the library does not wake for it.
             waiter->Wake();
         });
         return MHD_YES;
+    }
+
+    // A form that grows past what it may hold is let go at once, and answered 503 once the client has sent it all.
+    void Keep(Exchange& exchange, std::string_view arrived) {
+        if (!exchange.form) return;
+        if (exchange.received > settings.mostBytes ||
+            !exchange.memory.Resize(std::max(exchange.memory.Held(), exchange.received))) {
+            exchange.form.reset();
+            exchange.memory.Resize(0);
+            exchange.isDropped = true;
+            return;
+        }
+        exchange.form->Receive(arrived);
+    }
+
+    // The request is gone with its worker, and the answer takes its place in memory, or a short refusal when it would
+    // pass what the address or the server may hold.
+    Answer Taken(Exchange& exchange) {
+        exchange.costly = {};
+        Answer answer = std::move(*exchange.answer);
+        exchange.answer.reset();
+        exchange.memory.Resize(0);
+        if (!exchange.memory.Resize(answer.body.size())) return Busy();
+        return answer;
     }
 
     MHD_Result Begin(MHD_Connection* connection, Held& client, const char* path, const char* method) {
@@ -203,16 +272,24 @@ private:
                 return MHD_YES;
             },
             &request.headers);
-        const std::string length = request.Header(MHD_HTTP_HEADER_CONTENT_LENGTH);
-        if (!length.empty() && std::strtoull(length.c_str(), nullptr, 10) > settings.mostBytes)
-            return Reply(connection, client, TooLarge());
-        if (request.method == MHD_HTTP_METHOD_POST)
-            exchange.form.emplace(connection,
-                                  request.Header(MHD_HTTP_HEADER_CONTENT_TYPE).starts_with("multipart/form-data"));
+        // The proxy adds its entry at the end, so that of several headers only the last one counts.
+        request.client = ClientAddress(client.address, request.LastHeader("X-Forwarded-For"), settings.trustProxy);
+        if (!IsLengthPlain(request.headers))
+            return Reply(connection, client, Answer::Plain(400, "The request's length is unclear"));
+        const std::size_t length = std::strtoull(request.Header(MHD_HTTP_HEADER_CONTENT_LENGTH).c_str(), nullptr, 10);
+        if (length > settings.mostBytes) return Reply(connection, client, TooLarge());
+        exchange.isCostly = settings.isCostly(request);
+        exchange.costly = checks.Open(request.client);
+        if (exchange.isCostly && !exchange.costly.Resize(1)) return Reply(connection, client, Busy());
+        // A declared length is held from the start, so that a crowd which sends it slowly is refused before it has
+        // sent anything.
+        exchange.memory = bytes.Open(request.client);
+        if (request.method != MHD_HTTP_METHOD_POST) return MHD_YES;
+        if (!exchange.memory.Resize(length)) return Reply(connection, client, Busy());
+        exchange.form.emplace(connection,
+                              request.Header(MHD_HTTP_HEADER_CONTENT_TYPE).starts_with("multipart/form-data"));
         return MHD_YES;
     }
-
-    static Answer TooLarge() { return Answer::Plain(413, "The request is too large"); }
 
     Answer Answered(WebRequest request) const {
         try {
@@ -226,14 +303,18 @@ private:
         return Answer::Plain(500, "The server could not do that");
     }
 
-    MHD_Result Reply(MHD_Connection* connection, Held& client, const Answer& answer) {
+    // The answer stays with the exchange, which the library lets go only once it has sent it or given up, so that
+    // what is held is held once.
+    MHD_Result Reply(MHD_Connection* connection, Held& client, Answer reply) {
         Arrived(client);
         client.exchange->isAnswered = true;
+        const Answer& answer = client.exchange->answer.emplace(std::move(reply));
         MHD_Response* response = MHD_create_response_from_buffer(
-            answer.body.size(), const_cast<char*>(answer.body.data()), MHD_RESPMEM_MUST_COPY);
+            answer.body.size(), const_cast<char*>(answer.body.data()), MHD_RESPMEM_PERSISTENT);
         MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, answer.contentType.c_str());
         MHD_add_response_header(response, "X-Content-Type-Options", "nosniff");
         MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+        if (answer.status == 503) MHD_add_response_header(response, MHD_HTTP_HEADER_RETRY_AFTER, retryAfter);
         const MHD_Result queued = MHD_queue_response(connection, unsigned(answer.status), response);
         MHD_destroy_response(response);
         return queued;
@@ -280,13 +361,16 @@ private:
         }
     }
 
+    static constexpr const char* retryAfter = "5";  // Seconds; by then most answers of a crowd have been taken.
+
     Settings settings;
     Handler handler;
+    Shares bytes, checks;  // Before the connections, whose exchanges hold of them.
     std::map<MHD_Connection*, Held> held;
     std::list<MHD_Connection*> arriving;  // In the order of their deadlines.
     std::map<std::string, int, std::less<>> connectionsOf;
     std::size_t closings = 0;
-    std::optional<WorkerPool> workers;
+    std::optional<WorkerPool> workers, checkers;
     MHD_Daemon* daemon = nullptr;
     std::optional<Engine::Sockets::Waiter> waiter;
     std::atomic<bool> isEnding = false;
@@ -300,6 +384,10 @@ WebServer::~WebServer() = default;
 
 int WebServer::Port() const {
     return loop->port;
+}
+
+int WebServer::MostConnections() const {
+    return loop->mostConnections;
 }
 
 }  // namespace Corvane::Server

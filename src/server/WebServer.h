@@ -20,6 +20,7 @@ struct WebRequest {
     std::string path;  // Decoded, without the query.
     Headers headers;
     std::string connection;      // The address that the request came from.
+    std::string client;          // Whom the limits count it against, which behind the proxy is the proxy's client.
     std::optional<Fields> form;  // Of a POST; none when it cannot be read.
 
     // The first header of that name, or empty.
@@ -30,10 +31,15 @@ struct WebRequest {
 
 // Plain HTTP on one thread that waits for no client, each request answered once it has arrived whole, by workers of its
 // own. A request over `mostBytes` is refused, one that fails is answered 500, and each answer closes its connection.
+// What the requests and answers of the connections hold counts against the memory that the patience allows; whatever
+// would pass it is answered 503, and so is a costly request of an address that has as many under way as it may.
 class WebServer {
 public:
     // Runs on a worker; several run at once.
     using Handler = std::function<Answer(WebRequest)>;
+    // Whether a request, known by its headers, takes long to answer, as the check of an upload does: such requests
+    // run on workers of their own, so that the others never wait behind them.
+    using IsCostly = std::function<bool(const WebRequest&)>;
 
     struct Settings {
         std::string host;
@@ -41,6 +47,7 @@ public:
         Patience patience{};
         bool trustProxy = false;  // Then the proxy's own connections from loopback are not capped.
         std::size_t mostBytes = 0;
+        IsCostly isCostly = [](const WebRequest&) { return false; };
     };
 
     // Throws when the port cannot be opened.
@@ -48,6 +55,8 @@ public:
     ~WebServer();
 
     int Port() const;
+    // The connections that it holds at once, of all addresses together.
+    int MostConnections() const;
 
 private:
     class Loop;

@@ -15,9 +15,11 @@ WorkerPool::~WorkerPool() {
     threads.clear();
 }
 
-void WorkerPool::Add(std::function<void()> job) {
+void WorkerPool::Add(const std::string& address, std::function<void()> job) {
     {
         const std::scoped_lock lock(mutex);
+        auto& jobs = jobsOf[address];
+        if (jobs.empty()) turns.push_back(address);
         jobs.push_back(std::move(job));
     }
     wake.notify_one();
@@ -26,10 +28,17 @@ void WorkerPool::Add(std::function<void()> job) {
 void WorkerPool::Work() {
     for (;;) {
         std::unique_lock lock(mutex);
-        wake.wait(lock, [this] { return isEnding || !jobs.empty(); });
-        if (jobs.empty()) return;
-        const std::function<void()> job = std::move(jobs.front());
-        jobs.pop_front();
+        wake.wait(lock, [this] { return isEnding || !turns.empty(); });
+        if (turns.empty()) return;
+        const std::string address = std::move(turns.front());
+        turns.pop_front();
+        const auto line = jobsOf.find(address);
+        const std::function<void()> job = std::move(line->second.front());
+        line->second.pop_front();
+        if (line->second.empty())
+            jobsOf.erase(line);
+        else
+            turns.push_back(address);
         lock.unlock();
         job();
     }

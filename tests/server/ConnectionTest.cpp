@@ -113,6 +113,24 @@ TEST_F(ConnectionTest, AnAddressHoldsOnlySoManyConnectionsUnlessItIsTheProxy) {
     }
 }
 
+// An upload that is still arriving holds its address's place among those whose levels are checked.
+TEST_F(ConnectionTest, AnAddressHasOnlySoManyUploadsUnderWayWhileItsOtherRequestsAreAnswered) {
+    const CommunityServer server = Serve({.requestDeadline = longAfter, .idleClose = longAfter, .checksPerAddress = 1});
+    const auto upload = [](std::size_t length) {
+        return fmt::format("POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nP: AddLevelData\r\nContent-Length: {}\r\n\r\n",
+                           length);
+    };
+    LoopbackClient arriving(server.Url(), "127.0.0.2");
+    arriving.Send(upload(100000) + "data=");
+    LoopbackClient another(server.Url(), "127.0.0.2");
+    another.Send(upload(5) + "data=");
+    EXPECT_TRUE(another.ClosesWithin(longAfter));
+    EXPECT_THAT(another.Received(), testing::StartsWith("HTTP/1.1 503 "));
+    EXPECT_TRUE(IsAnswered(AskFrom(server.Url(), "127.0.0.2",
+                                   "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 9\r\n\r\nauth=true")));
+    EXPECT_FALSE(arriving.ClosesWithin(0ms));
+}
+
 // Far more clients than the web library holds at once leave a line, each with a request begun and the connection
 // closed; the library is full while they go, and must listen again once the last of them has gone.
 TEST_F(ConnectionTest, AClientIsAnsweredAfterACrowdHasFilledTheServer) {

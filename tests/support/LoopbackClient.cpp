@@ -37,6 +37,11 @@ bool LoopbackClient::Send(std::string_view bytes) {
     return !isClosed && send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size());
 }
 
+bool LoopbackClient::SendsWithin(std::chrono::milliseconds wait) const {
+    pollfd readable{.fd = socket, .events = POLLIN, .revents = 0};
+    return poll(&readable, 1, int(wait.count())) > 0;
+}
+
 bool LoopbackClient::ClosesWithin(std::chrono::milliseconds wait) {
     const auto giveUp = std::chrono::steady_clock::now() + wait;
     while (!isClosed) {

@@ -18,6 +18,8 @@ public:
 
     // False once the server has closed the connection.
     bool Send(std::string_view bytes);
+    // Waits at most that long for the server to send something, and leaves it unread.
+    bool SendsWithin(std::chrono::milliseconds wait) const;
     // Keeps what the server sends, for at most that long, and tells whether it has closed the connection.
     bool ClosesWithin(std::chrono::milliseconds wait);
     const std::string& Received() const { return received; }

@@ -19,7 +19,8 @@ using Clock = std::chrono::steady_clock;
 // The whole crowd comes from one address.
 const std::vector<std::string> raisedLimits{"--new-devices-per-hour",    "1000000", "--uploads-per-device", "1000000",
                                             "--uploads-per-address",     "1000000", "--votes-per-hour",     "1000000",
-                                            "--connections-per-address", "1000000"};
+                                            "--connections-per-address", "1000000", "--checks-per-address", "1000000",
+                                            "--held-bytes-per-address",  "192MiB"};
 
 // What all players share.
 struct Crowd {

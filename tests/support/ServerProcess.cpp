@@ -3,6 +3,8 @@
 #include "engine/platform/System.h"
 
 #include <csignal>
+#include <fmt/core.h>
+#include <fstream>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,6 +30,13 @@ ServerProcess::ServerProcess(const std::string& dataFolder, const std::vector<st
     close(output[0]);
     if (!line.starts_with("Serving ")) throw std::runtime_error(program + " does not start");
     url = line.substr(line.find(' ') + 1);
+}
+
+std::int64_t ServerProcess::PeakBytes() const {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return std::stoll(line.substr(line.find_first_of("0123456789"))) * 1024;
+    return 0;
 }
 
 ServerProcess::~ServerProcess() {

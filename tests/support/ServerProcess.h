@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ public:
     ~ServerProcess();
 
     const std::string& Url() const { return url; }
+    // The most memory that it has held at once so far, as the system counts what it has in RAM.
+    std::int64_t PeakBytes() const;
 
 private:
     int process = 0;

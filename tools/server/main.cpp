@@ -62,6 +62,22 @@ void DescribePatience(CLI::App& command, Patience& patience) {
         ->check(CLI::Range(1, std::numeric_limits<int>::max()))
         ->type_name("N")
         ->group("Connections");
+    const auto bytes = [&](const char* name, std::size_t& value, const char* meaning) {
+        command.add_option(name, value, meaning)
+            ->transform(CLI::AsSizeValue(false))
+            ->check(CLI::PositiveNumber)
+            ->type_name("BYTES")
+            ->group("Connections")
+            ->capture_default_str();
+    };
+    bytes("--held-bytes", patience.heldBytes, "What the requests and answers of all connections may hold together");
+    bytes("--held-bytes-per-address", patience.heldBytesPerAddress, "What those of one address may hold");
+    command
+        .add_option("--checks-per-address", patience.checksPerAddress,
+                    fmt::format("Uploads of one address that may be under way at once ({})", patience.checksPerAddress))
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()))
+        ->type_name("N")
+        ->group("Connections");
 }
 
 void ServeUntilStopped(const ServerOptions& options) {
@@ -74,6 +90,11 @@ void ServeUntilStopped(const ServerOptions& options) {
 
     Engine::Sockets::OpenFileLimit(true);
     const CommunityServer server(options);
+    // On the error stream, as whoever started the server may read only the first line of the other.
+    std::cerr << fmt::format("tovara-server: holds {} connections at once, {} to an address, so that {} addresses "
+                             "fill it\n",
+                             server.MostConnections(), options.patience.connectionsPerAddress,
+                             server.MostConnections() / options.patience.connectionsPerAddress);
     std::cout << "Serving " << server.Url() << std::endl;
     int received = 0;
     sigwait(&stops, &received);
