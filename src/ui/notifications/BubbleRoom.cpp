@@ -38,26 +38,29 @@ template <class Visit> void BubbleRoom::ForEachPart(Visit visit) const {
 
 BubbleRoom::Spot BubbleRoom::Find(float bottom, Vec2 size, float wanted, float reach) const {
     const float half = size.x / 2;
-    const float lowest = wanted - reach;
-    const float highest = wanted + reach;
-    // The nearest clear middle is the wanted one, or one that puts the bubble's edge against a part of the HUD.
-    std::optional<float> best;
+    // How much is hidden changes its pace only where an edge of the bubble meets one of a part or of the screen, so
+    // the best place is the wanted one or one of those.
+    Spot best{wanted, infinity};
     const auto consider = [&](float middle) {
-        const bool nearer = !best || std::abs(middle - wanted) < std::abs(*best - wanted);
-        if (middle >= lowest && middle <= highest && nearer && Hidden(Around(middle, bottom, size)) < touching) {
-            best = middle;
-        }
+        middle = std::clamp(middle, wanted - reach, wanted + reach);
+        const Spot spot{middle, Hidden(Around(middle, bottom, size))};
+        const bool less = spot.hidden < best.hidden - touching;
+        const bool asMuch = spot.hidden < best.hidden + touching;
+        if (less || (asMuch && std::abs(middle - wanted) < std::abs(best.middle - wanted))) best = spot;
     };
-    consider(std::clamp(wanted, std::min(screen.min.x + half, highest), std::max(screen.max.x - half, lowest)));
+    consider(wanted);
+    for (const float edge : {screen.min.x, screen.max.x}) {
+        consider(edge + half);
+        consider(edge - half);
+    }
     ForEachPart([&](const Rect& part) {
-        consider(part.min.x - half);
-        consider(part.max.x + half);
+        for (const float edge : {part.min.x, part.max.x}) {
+            consider(edge + half);
+            consider(edge - half);
+        }
     });
-    if (best) return {*best, 0};
-
-    const float onScreen = std::clamp(wanted, screen.min.x + half, std::max(screen.max.x - half, screen.min.x + half));
-    const float middle = std::clamp(onScreen, lowest, highest);
-    return {middle, Hidden(Around(middle, bottom, size))};
+    if (best.hidden < touching) best.hidden = 0;
+    return best;
 }
 
 float BubbleRoom::Hidden(const Rect& bubble) const {

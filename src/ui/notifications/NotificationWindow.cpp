@@ -33,9 +33,9 @@ constexpr float edgeScale = 0.6f;
 constexpr float plainMargin = 25;
 constexpr float topMargin = 50;
 constexpr float marginBesideControls = 100;
-// A bubble slides aside over its icon no further than leaves this much of it beyond the icon's middle. One that finds
-// no room above hangs this far below its entity's foot.
-constexpr float bubbleOverIcon = 10;
+// A bubble slides aside over its icon no further than leaves its rounded corner beyond the icon's middle. One that
+// finds no room above hangs this far below its entity's foot.
+constexpr float bubbleOverIcon = 12;
 constexpr float belowEntity = 12;
 
 int PowerOffText() {
@@ -250,11 +250,12 @@ void NotificationWindow::PlaceBubble(Vec2 iconPlace, Vec2 entityPlace) const {
     if (!Bubble) return;
     // Decided on the full size, so that a bubble does not move while it grows.
     const Vec2 size = OpenSize();
-    const float reach = std::max(size.x / 2 - bubbleOverIcon, 0.0f);
+    const float overIcon = std::max(size.x / 2 - bubbleOverIcon, 0.0f);
     const BubbleRoom room(canvasScaler->ScaleFactor());
-    const BubbleRoom::Spot above = room.Find(iconPlace.y + bubbleLift, size, iconPlace.x, reach);
+    const BubbleRoom::Spot above = room.Find(iconPlace.y + bubbleLift, size, iconPlace.x, overIcon);
     const float top = entityPlace.y - belowEntity;
-    const BubbleRoom::Spot below = above.hidden > 0 ? room.Find(top - size.y, size, iconPlace.x, reach) : above;
+    // Below, it only has to keep the entity's foot under its width.
+    const BubbleRoom::Spot below = above.hidden > 0 ? room.Find(top - size.y, size, entityPlace.x, size.x / 2) : above;
     if (below.hidden < above.hidden) {
         // Hanging, it grows downwards from its upper edge.
         Bubble->SetAnchoredPosition({below.middle - iconPlace.x, top - rect->Size().y - iconPlace.y});
