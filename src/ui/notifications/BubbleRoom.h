@@ -18,7 +18,7 @@ public:
     explicit BubbleRoom(float scale);
 
     // The place for a bubble of that size with its lower edge at `bottom`, whose middle stays within `reach` of
-    // `wanted`: the nearest one at which nothing is hidden, or else the nearest that stays on the screen.
+    // `wanted`: the nearest one at which nothing is hidden, or else the one that hides least.
     Spot Find(float bottom, Vec2 size, float wanted, float reach) const;
 
 private:
