@@ -9,6 +9,7 @@
 #include "ui/hud/HzMeter.h"
 #include "ui/hud/LevelProgressBar.h"
 #include "ui/hud/TimeScore.h"
+#include "ui/widgets/KeepClear.h"
 #include "ui/widgets/SceneWidgets.h"
 
 namespace Corvane::Content {
@@ -36,6 +37,7 @@ ParticleSystem& AddSparks(Ui parent) {
 void AddProgressBar(Ui screen) {
     constexpr float thickness = 14;
     const Ui track = screen.Box("ProgressBar", theme.ink, 0).Edge(Anchor::top, thickness).Shadow(6).Untouchable();
+    track.Add<KeepClear>();
     auto& bar = track.Add<LevelProgressBar>();
     const Ui fill = track.Box("Bar", theme.green, 0).Pivot(Anchor::left).Fill(0, 3);
     fill.Object().SetLocalScale({0, 1, 1});
@@ -46,6 +48,7 @@ void AddProgressBar(Ui screen) {
     bar.sparks = AddSparks(track);
 
     const Ui hint = screen.Box("Hint", theme.ink, 14).At(Anchor::top, {0, -23}).Height(27).Shadow(5).Untouchable();
+    hint.Add<KeepClear>();
     const Ui warning = hint.Row(7).Padding(14, 0).Hidden().Icon("Icon", "IconWarning", 17).Tint(theme.gold);
     bar.hintText = hint.Label("Text").FontSize(14).Bold();
     bar.hintBox = hint;
@@ -57,6 +60,7 @@ void AddProgressBar(Ui screen) {
 
 void AddClock(Ui screen) {
     const Ui chip = Chip(screen, "TimeScore").At(Anchor::topLeft, {hudMargin, -hudTop}).Size(76, clockHeight);
+    chip.Add<KeepClear>();
     auto& timeScore = chip.Add<TimeScore>();
     timeScore.clock = chip.Heading("Clock").Edge(Anchor::top, 28, 3);
     const Ui row = chip.Row("Stars", 2).At(Anchor::bottom, {0, 7});
@@ -67,13 +71,13 @@ void AddClock(Ui screen) {
 void AddScore(Ui screen) {
     constexpr float height = 26;
     const Ui chip = Chip(screen, "Score", 13).At(Anchor::topLeft, {hudMargin, -hudTop - clockHeight - 6});
-    chip.Size(76, height).Row(3).Padding(6, 0).Align(Anchor::center).Untouchable();
+    chip.Size(76, height).Row(3).Padding(6, 0).Align(Anchor::center).Untouchable().With<KeepClear>();
     chip.Icon("Icon", "IconTrophy", 12).Tint(theme.gold);
     chip.Add<ScoreDisplay>().scoreLabel = chip.Label("Value", "0").FontSize(14).Bold().Grow();
 }
 
 void AddPauseButton(Ui screen) {
-    const Ui button = screen.IconButton("BtnPause", "IconPause", theme.ink).Shadow();
+    const Ui button = screen.IconButton("BtnPause", "IconPause", theme.ink).Shadow().With<KeepClear>();
     // The clock stops with the press itself, before the pause card takes over.
     button.At(Anchor::topRight, {-hudMargin, -hudTop}).With<PauseGame>().Add<ShowPanelBtn>(UIPanelType::MENU_PAUSE);
 }

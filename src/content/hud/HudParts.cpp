@@ -3,6 +3,7 @@
 #include "ui/hud/CableSizeButtons.h"
 #include "ui/hud/SetCableSizeButton.h"
 #include "ui/info/EntityPreview.h"
+#include "ui/widgets/KeepClear.h"
 
 namespace Corvane::Content {
 namespace {
@@ -14,7 +15,7 @@ constexpr float sizeMargin = 34;
 
 void AddBuildSize(Ui column, const char* name, EntityType size, std::string_view icon) {
     const Ui slot = column.Child("LayoutElement").Size(sizeButton, sizeButton);
-    const Ui tile = Chip(slot, name).Size(sizeButton, sizeButton).Pressable();
+    const Ui tile = Chip(slot, name).Size(sizeButton, sizeButton).Pressable().With<KeepClear>();
     tile.Get<Button>().disabledAlpha = 0.8f;
 
     auto& button = tile.Add<SetCableSizeButton>();
@@ -24,7 +25,9 @@ void AddBuildSize(Ui column, const char* name, EntityType size, std::string_view
     button.chosenMark = tile.Box("Chosen", theme.accent, 16).Outline(3).Hidden();
     tile.Icon("Icon", icon, 40);
 
+    // It stands out of the tile's corner, so the bubbles keep clear of it apart.
     const Ui pill = tile.Box("Pill", theme.green, 11).At(Anchor::topLeft, {-9, 6}).Height(22).Row().Padding(7, 0);
+    pill.Add<KeepClear>();
     button.pill = pill;
     button.label = pill.Label("Label", "0").FontSize(14).Bold().Tint(theme.ink);
     button.green = theme.green;

@@ -60,7 +60,8 @@ void AddBadge(Ui holder, NotificationWindow& window) {
 
 void AddBubble(Ui root, NotificationWindow& window) {
     const Ui bubble = root.Box("Bubble", theme.paper).Untouchable().Clip();
-    bubble.GetRect().SetAnchoredPosition({0, pinSize / 2 + 4});
+    window.Bubble = bubble;
+    window.bubbleLift = pinSize / 2 + 4;
     const Ui text = bubble.Paragraph("Text").FontSize(14).Bold().Tint(theme.ink).Centered().Width(128);
     window.textField = text;
     window.Content = text;

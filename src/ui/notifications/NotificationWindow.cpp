@@ -16,6 +16,7 @@
 #include "level/notifications/OpinionManager.h"
 #include "messages/CircuitMessages.h"
 #include "messages/ModuleRefs.h"
+#include "ui/notifications/BubbleRoom.h"
 #include "ui/notifications/IconVisualization.h"
 #include "ui/widgets/NavigationButtons.h"
 
@@ -32,6 +33,10 @@ constexpr float edgeScale = 0.6f;
 constexpr float plainMargin = 25;
 constexpr float topMargin = 50;
 constexpr float marginBesideControls = 100;
+// A bubble slides aside over its icon no further than leaves its rounded corner beyond the icon's middle. One that
+// finds no room above hangs this far below its entity's foot.
+constexpr float bubbleOverIcon = 12;
+constexpr float belowEntity = 12;
 
 int PowerOffText() {
     constexpr auto lines = OpinionManager::negativeOpinions;
@@ -234,7 +239,29 @@ void NotificationWindow::Place() {
     Object().SetLocalScale(Vec3{inside ? 1 : edgeScale});
     selectButton->SetEnabled(inside);
     rect->SetAnchoredPosition(place);
+    PlaceBubble(place, onCanvas(base));
     if (!inside) Close();
+}
+
+// The bubble rests above its icon. Where the HUD or the screen's edge would hide some of it there, it slides aside as
+// far as it still stands over the icon, and failing that it hangs below its entity: the room above only runs short
+// near the top of the screen, where there is room below.
+void NotificationWindow::PlaceBubble(Vec2 iconPlace, Vec2 entityPlace) const {
+    if (!Bubble) return;
+    // Decided on the full size, so that a bubble does not move while it grows.
+    const Vec2 size = OpenSize();
+    const float overIcon = std::max(size.x / 2 - bubbleOverIcon, 0.0f);
+    const BubbleRoom room(canvasScaler->ScaleFactor());
+    const BubbleRoom::Spot above = room.Find(iconPlace.y + bubbleLift, size, iconPlace.x, overIcon);
+    const float top = entityPlace.y - belowEntity;
+    // Below, it only has to keep the entity's foot under its width.
+    const BubbleRoom::Spot below = above.hidden > 0 ? room.Find(top - size.y, size, entityPlace.x, size.x / 2) : above;
+    if (below.hidden < above.hidden) {
+        // Hanging, it grows downwards from its upper edge.
+        Bubble->SetAnchoredPosition({below.middle - iconPlace.x, top - rect->Size().y - iconPlace.y});
+    } else {
+        Bubble->SetAnchoredPosition({above.middle - iconPlace.x, bubbleLift});
+    }
 }
 
 Rect NotificationWindow::Limits() const {

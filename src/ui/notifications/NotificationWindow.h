@@ -31,6 +31,9 @@ public:
     Ref<Text> textField;
     Ref<RectTransform> Content;
     Vec2 Padding;
+    // It covers the window's rectangle, and rests that far above the icon's middle unless the HUD is in the way there.
+    Ref<RectTransform> Bubble;
+    float bubbleLift = 0;
 
     Ref<CanvasGroup> iconContainer;
     Ref<SceneObject> DefaultIcon;
@@ -61,6 +64,7 @@ private:
 
     void Place();
     Rect Limits() const;
+    void PlaceBubble(Vec2 iconPlace, Vec2 entityPlace) const;
 
     ModuleRefs* modules = nullptr;
     RectTransform* rect = nullptr;

@@ -1,8 +1,15 @@
+#include "engine/canvas/EventSystem.h"
+#include "engine/canvas/Image.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "framework/localization/Loc.h"
 #include "level/LevelManager.h"
 #include "messages/InputMessages.h"
 #include "support/HudTest.h"
+#include "ui/hud/SetCableSizeButton.h"
 #include "ui/notifications/NotificationWindow.h"
+
+#include <fmt/core.h>
 
 namespace Corvane::Testing {
 namespace {
@@ -31,7 +38,47 @@ protected:
         game.Frames();
     }
 
+    // Moves the house so that its icon stands on that pixel, starting from where the icon is free to follow it.
+    void PutIconOn(Vec2 pixel) {
+        const Vec2 start = Vec2{Screen::Size()} / 2.0f;
+        Vec2 foot = start;
+        MoveOnScreen(house, start);
+        for (int step = 0; step < 4; ++step) {
+            foot += pixel - Vec2{WindowOver(house)->Object().Position()};
+            MoveOnScreen(house, foot);
+        }
+    }
+    // The house says the longest of its lines in the language, and has its bubble open in full.
+    void SpeakOn(Vec2 pixel) {
+        NotificationWindow& window = *WindowOver(house);
+        std::string longest;
+        for (int id = 2017; id <= 2031; ++id) longest = std::max(longest, Loc::Get(id), BySize);
+        PutIconOn(pixel);
+        window.SetText(longest);
+        window.Open({});
+        game.Wait(0.3);
+        EXPECT_TRUE(window.IsOpen());
+        EXPECT_NEAR(glm::distance(Vec2{window.Object().Position()}, pixel), 0, 1);
+    }
+    static bool BySize(const std::string& a, const std::string& b) { return a.size() < b.size(); }
+    static Rect PlaceOf(SceneObject& object) { return EventSystem::ScreenRectOf(RectTransform::Of(object)); }
+    static Rect PlaceOf(const std::string& path) { return PlaceOf(Element("DefaultPanel/" + path)); }
+    // What the HUD shows at the top and at the side, with the pills that stand out of the build buttons.
+    static std::vector<SceneObject*> Hud() {
+        std::vector<SceneObject*> parts;
+        for (const char* path : top) parts.push_back(&Element(std::string("DefaultPanel/") + path));
+        for (const SetCableSizeButton* button : Scenes::FindComponents<SetCableSizeButton>()) {
+            if (IsShown(button->Object())) parts.insert(parts.end(), {&button->Object(), &button->pill->Object()});
+        }
+        return parts;
+    }
+    static bool Overlap(const Rect& a, const Rect& b) {
+        const Vec2 common = glm::min(a.max, b.max) - glm::max(a.min, b.min);
+        return common.x > 0.5f && common.y > 0.5f;
+    }
+
     static constexpr float scale = 720.0f / 500;
+    static constexpr std::array top{"ProgressBar", "Hint", "TimeScore", "Score", "BtnPause"};
 };
 
 TEST_F(Notifications, ComeAndGoWithTheirCauseAndWithTheLevel) {
@@ -79,6 +126,41 @@ TEST_F(Notifications, FollowTheirEntityAndPointAtItFromTheEdge) {
     MoveOnScreen(house, {640, 9000});
     EXPECT_NEAR(object.Position().y, 720 - 50 * scale, 0.5);
     EXPECT_NEAR(window.Rotation->LocalEulerAngles().z, 180, 3);
+}
+
+// A bubble whose icon stands just under the banner, the clock, the score or the pause button still shows whole: clear
+// of them, of the build buttons and of the screen's edges, whatever the screen's shape and language. In the open it
+// rests on its icon.
+TEST_F(Notifications, ABubbleStandsClearOfTheHud) {
+    BeginInTheDark(false);
+    const RectTransform& bubble = *WindowOver(house)->Bubble;
+    for (const auto& size : {glm::ivec2{1280, 720}, {1024, 768}}) {
+        game.Host().screenSize = size;
+        const float unit = float(size.y) / 500;
+        for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::German}) {
+            Loc::Load(language);
+            game.Frames(2);
+            ASSERT_TRUE(IsShown("DefaultPanel/Hint"));
+            ASSERT_GT(Hud().size(), top.size());
+            for (const std::string under : top) {
+                const Rect part = PlaceOf(under);
+                // Where the window is clamped to the edge, it has no bubble; these pins stay well inside.
+                const float x = std::clamp(part.Center().x, 110 * unit, float(size.x) - 110 * unit);
+                SpeakOn({x, std::min(part.min.y, float(size.y) - 50 * unit) - 15 * unit});
+                const Rect place = EventSystem::ScreenRectOf(bubble);
+                SCOPED_TRACE(fmt::format("{}x{} {} under {}", size.x, size.y, EnumName(language), under));
+                EXPECT_GT(place.Size().x, 100 * unit);
+                EXPECT_EQ(glm::clamp(place.min, {}, Screen::Size()), place.min);
+                EXPECT_EQ(glm::clamp(place.max, {}, Screen::Size()), place.max);
+                for (SceneObject* other : Hud()) EXPECT_FALSE(Overlap(place, PlaceOf(*other))) << other->Path();
+            }
+            SpeakOn(Vec2{size} / 2.0f);
+            const Rect place = EventSystem::ScreenRectOf(bubble);
+            const Vec2 icon{WindowOver(house)->Object().Position()};
+            EXPECT_NEAR(place.Center().x, icon.x, 0.5);
+            EXPECT_NEAR(place.min.y, icon.y + WindowOver(house)->bubbleLift * unit, 0.5);
+        }
+    }
 }
 
 TEST_F(Notifications, FadeFurtherUntilTheyAreReset) {
