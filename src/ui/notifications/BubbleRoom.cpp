@@ -24,15 +24,13 @@ Rect Around(float middle, float bottom, Vec2 size) {
 
 }  // namespace
 
-BubbleRoom::BubbleRoom(float pixelsToUnits) : scale(pixelsToUnits) {
+BubbleRoom::BubbleRoom(float scale) {
     screen = {Vec2{screenMargin}, Screen::Size() / scale - Vec2{screenMargin}};
-}
-
-template <class Visit> void BubbleRoom::ForEachPart(Visit visit) const {
     for (const KeepClear* part : KeepClear::All()) {
+        if (partCount == mostParts) break;
         if (!part->IsShown()) continue;
         const Rect pixels = part->ScreenRect();
-        visit(Rect{pixels.min / scale, pixels.max / scale});
+        parts[partCount++] = Rect{pixels.min / scale, pixels.max / scale};
     }
 }
 
@@ -53,19 +51,19 @@ BubbleRoom::Spot BubbleRoom::Find(float bottom, Vec2 size, float wanted, float r
         consider(edge + half);
         consider(edge - half);
     }
-    ForEachPart([&](const Rect& part) {
+    for (const Rect& part : Parts()) {
         for (const float edge : {part.min.x, part.max.x}) {
             consider(edge + half);
             consider(edge - half);
         }
-    });
+    }
     if (best.hidden < touching) best.hidden = 0;
     return best;
 }
 
 float BubbleRoom::Hidden(const Rect& bubble) const {
     float hidden = bubble.Size().x * bubble.Size().y - Overlap(bubble, screen);
-    ForEachPart([&](const Rect& part) { hidden += Overlap(part, bubble); });
+    for (const Rect& part : Parts()) hidden += Overlap(part, bubble);
     return hidden;
 }
 

@@ -3,6 +3,9 @@
 #include "engine/math/Shapes.h"
 #include "messages/Forward.h"
 
+#include <array>
+#include <span>
+
 namespace Corvane {
 
 // Finds a speech bubble a place on the screen where no shown part of the HUD covers it. Everything is in canvas
@@ -14,7 +17,8 @@ public:
         float hidden;  // The bubble's area that the HUD or the screen's edges would take.
     };
 
-    // `scale` converts screen pixels into canvas units.
+    // `scale` converts screen pixels into canvas units. Where the parts stand is taken once, here: working it out is
+    // the costly part, and a bubble weighs many places against each of them.
     explicit BubbleRoom(float scale);
 
     // The place for a bubble of that size with its lower edge at `bottom`, whose middle stays within `reach` of
@@ -22,11 +26,15 @@ public:
     Spot Find(float bottom, Vec2 size, float wanted, float reach) const;
 
 private:
-    float Hidden(const Rect& bubble) const;
-    template <class Visit> void ForEachPart(Visit visit) const;
+    // The HUD has about a dozen parts to keep clear of; a frame allocates nothing for them.
+    static constexpr std::size_t mostParts = 32;
 
-    float scale;
+    float Hidden(const Rect& bubble) const;
+    std::span<const Rect> Parts() const { return {parts.data(), partCount}; }
+
     Rect screen;
+    std::array<Rect, mostParts> parts{};
+    std::size_t partCount = 0;
 };
 
 }  // namespace Corvane

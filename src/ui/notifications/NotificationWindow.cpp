@@ -247,7 +247,8 @@ void NotificationWindow::Place() {
 // far as it still stands over the icon, and failing that it hangs below its entity: the room above only runs short
 // near the top of the screen, where there is room below.
 void NotificationWindow::PlaceBubble(Vec2 iconPlace, Vec2 entityPlace) const {
-    if (!Bubble) return;
+    // A closed bubble has no size and shows nothing; it is placed again on the frame in which it starts to grow.
+    if (!Bubble || rect->Size() == Vec2{}) return;
     // Decided on the full size, so that a bubble does not move while it grows.
     const Vec2 size = OpenSize();
     const float overIcon = std::max(size.x / 2 - bubbleOverIcon, 0.0f);
