@@ -125,7 +125,6 @@ private:
         WebRequest request;
         std::optional<WebForm> form;
         std::size_t received = 0;
-        bool isDropped = false;  // Its form would have passed the memory that it may hold, and is no longer kept.
         bool isCostly = false;
         Shares::Hold memory;           // What its request is to keep, then its answer until the client has taken it.
         Shares::Hold costly;           // Its place among the costly requests of its address, until it is answered.
@@ -215,13 +214,11 @@ private:
         // only counted; the deadline holds it to its time.
         if (count > 0) {
             exchange.received += std::exchange(count, 0);
-            Keep(exchange, bytes);
-            return MHD_YES;
+            return Keep(exchange, bytes) ? MHD_YES : MHD_NO;
         }
         if (exchange.isAnswered) return MHD_YES;
         if (exchange.answer) return Reply(connection, client, Taken(exchange));
         if (exchange.received > settings.mostBytes) return Reply(connection, client, TooLarge());
-        if (exchange.isDropped) return Reply(connection, client, Busy());
         Arrived(client);
         if (exchange.form) exchange.request.form = exchange.form->Finish();
         exchange.form.reset();
@@ -235,17 +232,19 @@ private:
         return MHD_YES;
     }
 
-    // A form that grows past what it may hold is let go at once, and answered 503 once the client has sent it all.
-    void Keep(Exchange& exchange, std::string_view arrived) {
-        if (!exchange.form) return;
-        if (exchange.received > settings.mostBytes ||
-            !exchange.memory.Resize(std::max(exchange.memory.Held(), exchange.received))) {
+    // A form that grows past the largest request is only counted from then on, to be answered 413 once it has arrived.
+    // One that grows past the memory that it may hold is closed at once: the library can answer only a request that has
+    // arrived whole, and the rest of it is not worth the connection and the wait. False closes the connection.
+    bool Keep(Exchange& exchange, std::string_view arrived) {
+        if (!exchange.form) return true;
+        if (exchange.received > settings.mostBytes) {
             exchange.form.reset();
             exchange.memory.Resize(0);
-            exchange.isDropped = true;
-            return;
+            return true;
         }
+        if (!exchange.memory.Resize(std::max(exchange.memory.Held(), exchange.received))) return false;
         exchange.form->Receive(arrived);
+        return true;
     }
 
     // The request is gone with its worker, and the answer takes its place in memory, or a short refusal when it would

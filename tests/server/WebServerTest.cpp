@@ -125,13 +125,12 @@ TEST_F(WebServerTest, RequestsArrivingAreHeldToTheShareOfTheirAddressAndToTheTot
     EXPECT_TRUE(IsAnswered(AskFrom(url, "127.0.0.1", hello)));
     EXPECT_TRUE(IsAnswered(AskFrom(url, "127.0.0.1", Posting(5) + "auth=")));
 
-    // A request without a length is let go as it grows past what is left, and refused once it has arrived.
+    // A request without a length is closed as soon as it grows past what is left, without waiting for its end.
     LoopbackClient chunked(url, "127.0.0.14");
     chunked.Send("POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n");
     for (int chunk = 0; chunk < 3; ++chunk) chunked.Send(fmt::format("{:x}\r\n{}\r\n", half.size(), half));
-    chunked.Send("0\r\n\r\n");
-    EXPECT_TRUE(chunked.ClosesWithin(longAfter));
-    EXPECT_TRUE(IsBusy(chunked.Received())) << chunked.Received();
+    EXPECT_TRUE(chunked.ClosesWithin(longAfter / 2)) << "closed only at its deadline";
+    EXPECT_EQ(chunked.Received(), "");
 
     // Once one of them has gone, its address has room again.
     held.erase(held.begin());
