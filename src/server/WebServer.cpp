@@ -41,6 +41,11 @@ unsigned ConnectionsToHold() {
     return unsigned(std::max(Engine::Sockets::OpenFileLimit() - otherFiles, otherFiles));
 }
 
+// The room that the library keeps for each connection, for its request's head and for what it reads and writes at
+// once. The game's heads take a few hundred bytes, a browser's one or two thousand; the library's own default of four
+// times as much, over every connection that the server holds, would by itself take more than half a gigabyte.
+constexpr std::size_t connectionBytes = 8 << 10;
+
 // Two lengths that differ, or a length beside a transfer coding, could be read by a proxy in front in one way and by
 // the server in another, so that one of them takes the end of a request for a request of its own.
 bool IsLengthPlain(const WebRequest::Headers& headers) {
@@ -97,7 +102,8 @@ public:
         daemon = MHD_start_daemon(MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | (listening->isIpv6 ? MHD_USE_IPv6 : 0), 0,
                                   &Admit, this, &Handle, this, MHD_OPTION_LISTEN_SOCKET, listening->socket,
                                   MHD_OPTION_CONNECTION_TIMEOUT, unsigned(settings.patience.idleClose.count()),
-                                  MHD_OPTION_CONNECTION_LIMIT, unsigned(mostConnections), MHD_OPTION_NOTIFY_CONNECTION,
+                                  MHD_OPTION_CONNECTION_LIMIT, unsigned(mostConnections),
+                                  MHD_OPTION_CONNECTION_MEMORY_LIMIT, connectionBytes, MHD_OPTION_NOTIFY_CONNECTION,
                                   &Notice, this, MHD_OPTION_NOTIFY_COMPLETED, &Completed, this, MHD_OPTION_END);
         if (!daemon) {
             Engine::Sockets::Close(listening->socket);

@@ -103,6 +103,17 @@ TEST_F(WebServerTest, ARequestWhoseLengthCanBeReadTwoWaysIsRefused) {
             << &test - cases;
 }
 
+// What each connection holds of the library's own memory is small, as the server holds many of them.
+TEST_F(WebServerTest, ARequestWithAHeadOfManyKilobytesIsRefused) {
+    const WebServer server = Serve({});
+    const auto withHead = [](std::size_t bytes) {
+        return fmt::format("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Padding: {}\r\n\r\n", std::string(bytes, 'a'));
+    };
+    EXPECT_TRUE(IsAnswered(AskFrom(Url(server), "127.0.0.1", withHead(3000))));
+    const std::string refused = AskFrom(Url(server), "127.0.0.1", withHead(12000));
+    EXPECT_FALSE(IsAnswered(refused)) << refused.substr(0, 100);
+}
+
 // Each request declares a mebibyte and sends half of it, so that it is held while it arrives.
 TEST_F(WebServerTest, RequestsArrivingAreHeldToTheShareOfTheirAddressAndToTheTotal) {
     const WebServer server = Serve({.heldBytes = 5 * mebibyte + mebibyte / 2, .heldBytesPerAddress = 2 * mebibyte});
