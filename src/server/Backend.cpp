@@ -341,13 +341,22 @@ Answer Backend::LinkPage(std::string_view hash) {
             "text/plain; charset=utf-8"};
 }
 
-void Backend::Sweep() {
+// After a flood the sweep has many steps to take, each written through to the disk: the store is held for one at a
+// time, and a short pause after each lets the requests that waited for it go first. What is deleted goes into the log
+// first, so near the limit the log is emptied before each step.
+void Backend::Sweep(const std::stop_token& stop) {
+    constexpr auto pause = std::chrono::milliseconds(1);
     const std::int64_t now = settings.clock();
-    const std::scoped_lock lock(mutex);
-    // What is deleted goes into the log first. Near the limit the log is emptied before each step.
-    store.DropExpired(now, [&] {
-        if (store.DiskBytes() + store.RoomForDropping() > settings.limits.dataBytes) store.EmptyLog();
+    store.DropExpired(now, [&](const std::function<void()>& step) {
+        if (stop.stop_requested()) return;
+        {
+            const std::scoped_lock lock(mutex);
+            if (store.DiskBytes() + store.RoomForDropping() > settings.limits.dataBytes) store.EmptyLog();
+            step();
+        }
+        std::this_thread::sleep_for(pause);
     });
+    const std::scoped_lock lock(mutex);
     for (Allowance* allowance : {&newDevices, &deviceUploads, &addressUploads, &votes}) allowance->Forget(now);
 }
 
@@ -356,7 +365,7 @@ void Backend::SweepUntilStopped(const std::stop_token& stop) {
     const auto stopped = [&stop] { return stop.stop_requested(); };
     while (!sweepWait.wait_for(lock, stop, settings.limits.sweepEvery, stopped)) {
         try {
-            Sweep();
+            Sweep(stop);
         } catch (const std::exception& failure) {
             // The game's log belongs to the main thread. The next sweep tries again.
             fmt::print(stderr, "error: the community server could not drop old sessions: {}\n", failure.what());

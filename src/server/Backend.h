@@ -62,7 +62,7 @@ public:
 private:
     class Pages;
 
-    void Sweep();
+    void Sweep(const std::stop_token& stop);
     void SweepUntilStopped(const std::stop_token& stop);
 
     BackendSettings settings;

@@ -106,27 +106,37 @@ std::optional<CommunityStore::DeviceKey> CommunityStore::FindDevice(std::string_
 }
 
 // A device is no more than its digest until it owns something, and one that nobody has signed in with for a day comes
-// again as a new one.
-void CommunityStore::DropExpired(std::int64_t now, const std::function<void()>& beforeEachStep) {
-    do {
-        beforeEachStep();
-        database.Execute("DELETE FROM sessions WHERE digest IN "
-                         "(SELECT digest FROM sessions WHERE expires <= ? LIMIT ?)",
-                         now, rowsPerDroppingStep);
-    } while (database.Changes() > 0);
-    std::vector<DeviceKey> idle;
-    for (Rows rows = database.Query("SELECT id FROM devices WHERE "
-                                    "id NOT IN (SELECT device FROM sessions WHERE device IS NOT NULL) AND "
-                                    "id NOT IN (SELECT device FROM levels) AND id NOT IN (SELECT device FROM votes)");
-         rows.Next();)
-        idle.push_back(rows.Number(0));
-    for (std::size_t step = 0; step < idle.size(); step += rowsPerDroppingStep) {
-        beforeEachStep();
-        Transact([&] {
-            for (std::size_t at = step; at < std::min(idle.size(), step + rowsPerDroppingStep); ++at)
-                database.Execute("DELETE FROM devices WHERE id = ?", idle[at]);
+// again as a new one. Between the steps others use the store, so a device that was idle when the idle ones were found
+// is dropped only if it still is: one that signed in meanwhile has a session, and it needs one to own anything.
+void CommunityStore::DropExpired(std::int64_t now, const std::function<void(const std::function<void()>&)>& inSteps) {
+    for (bool dropped = true; dropped;) {
+        dropped = false;
+        inSteps([&] {
+            database.Execute("DELETE FROM sessions WHERE digest IN "
+                             "(SELECT digest FROM sessions WHERE expires <= ? LIMIT ?)",
+                             now, rowsPerDroppingStep);
+            dropped = database.Changes() > 0;
         });
     }
+    std::vector<DeviceKey> idle;
+    inSteps([&] {
+        for (Rows rows =
+                 database.Query("SELECT id FROM devices WHERE "
+                                "id NOT IN (SELECT device FROM sessions WHERE device IS NOT NULL) AND "
+                                "id NOT IN (SELECT device FROM levels) AND id NOT IN (SELECT device FROM votes)");
+             rows.Next();)
+            idle.push_back(rows.Number(0));
+    });
+    for (std::size_t step = 0; step < idle.size(); step += rowsPerDroppingStep)
+        inSteps([&] {
+            Transact([&] {
+                for (std::size_t at = step; at < std::min(idle.size(), step + rowsPerDroppingStep); ++at)
+                    database.Execute("DELETE FROM devices WHERE id = ?1 AND "
+                                     "NOT EXISTS (SELECT 1 FROM sessions WHERE device = ?1) AND "
+                                     "NOT EXISTS (SELECT 1 FROM levels WHERE device = ?1)",
+                                     idle[at]);
+            });
+        });
 }
 
 bool CommunityStore::HasDevice(DeviceKey device) {

@@ -46,9 +46,10 @@ public:
     // None for a device that has never signed in.
     std::optional<DeviceKey> FindDevice(std::string_view deviceId);
     // Drops the sessions that have passed, and then the devices that own no level and no vote and have no session
-    // left. It goes in steps of a few rows, each one change, so that what a step writes into the log stays small;
-    // `beforeEachStep` may make room for it.
-    void DropExpired(std::int64_t now, const std::function<void()>& beforeEachStep);
+    // left. It goes in steps of a few rows, each one change, so that what a step writes into the log stays small.
+    // `inSteps` runs each step, and may hold the store for it alone and make room for it first; a step that it skips
+    // ends the sweep of the sessions.
+    void DropExpired(std::int64_t now, const std::function<void(const std::function<void()>& step)>& inSteps);
     bool HasDevice(DeviceKey device);
 
     // Returns the level's hash. A text that is there already stays as it is, and its first author's.

@@ -41,6 +41,11 @@ unsigned ConnectionsToHold() {
     return unsigned(std::max(Engine::Sockets::OpenFileLimit() - otherFiles, otherFiles));
 }
 
+// The room that the library keeps for each connection, for its request's head and for what it reads and writes at
+// once. The game's heads take a few hundred bytes, a browser's one or two thousand; the library's own default of four
+// times as much, over every connection that the server holds, would by itself take more than half a gigabyte.
+constexpr std::size_t connectionBytes = 8 << 10;
+
 // Two lengths that differ, or a length beside a transfer coding, could be read by a proxy in front in one way and by
 // the server in another, so that one of them takes the end of a request for a request of its own.
 bool IsLengthPlain(const WebRequest::Headers& headers) {
@@ -97,7 +102,8 @@ public:
         daemon = MHD_start_daemon(MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | (listening->isIpv6 ? MHD_USE_IPv6 : 0), 0,
                                   &Admit, this, &Handle, this, MHD_OPTION_LISTEN_SOCKET, listening->socket,
                                   MHD_OPTION_CONNECTION_TIMEOUT, unsigned(settings.patience.idleClose.count()),
-                                  MHD_OPTION_CONNECTION_LIMIT, unsigned(mostConnections), MHD_OPTION_NOTIFY_CONNECTION,
+                                  MHD_OPTION_CONNECTION_LIMIT, unsigned(mostConnections),
+                                  MHD_OPTION_CONNECTION_MEMORY_LIMIT, connectionBytes, MHD_OPTION_NOTIFY_CONNECTION,
                                   &Notice, this, MHD_OPTION_NOTIFY_COMPLETED, &Completed, this, MHD_OPTION_END);
         if (!daemon) {
             Engine::Sockets::Close(listening->socket);
@@ -125,7 +131,6 @@ private:
         WebRequest request;
         std::optional<WebForm> form;
         std::size_t received = 0;
-        bool isDropped = false;  // Its form would have passed the memory that it may hold, and is no longer kept.
         bool isCostly = false;
         Shares::Hold memory;           // What its request is to keep, then its answer until the client has taken it.
         Shares::Hold costly;           // Its place among the costly requests of its address, until it is answered.
@@ -215,13 +220,11 @@ private:
         // only counted; the deadline holds it to its time.
         if (count > 0) {
             exchange.received += std::exchange(count, 0);
-            Keep(exchange, bytes);
-            return MHD_YES;
+            return Keep(exchange, bytes) ? MHD_YES : MHD_NO;
         }
         if (exchange.isAnswered) return MHD_YES;
         if (exchange.answer) return Reply(connection, client, Taken(exchange));
         if (exchange.received > settings.mostBytes) return Reply(connection, client, TooLarge());
-        if (exchange.isDropped) return Reply(connection, client, Busy());
         Arrived(client);
         if (exchange.form) exchange.request.form = exchange.form->Finish();
         exchange.form.reset();
@@ -235,17 +238,19 @@ private:
         return MHD_YES;
     }
 
-    // A form that grows past what it may hold is let go at once, and answered 503 once the client has sent it all.
-    void Keep(Exchange& exchange, std::string_view arrived) {
-        if (!exchange.form) return;
-        if (exchange.received > settings.mostBytes ||
-            !exchange.memory.Resize(std::max(exchange.memory.Held(), exchange.received))) {
+    // A form that grows past the largest request is only counted from then on, to be answered 413 once it has arrived.
+    // One that grows past the memory that it may hold is closed at once: the library can answer only a request that has
+    // arrived whole, and the rest of it is not worth the connection and the wait. False closes the connection.
+    bool Keep(Exchange& exchange, std::string_view arrived) {
+        if (!exchange.form) return true;
+        if (exchange.received > settings.mostBytes) {
             exchange.form.reset();
             exchange.memory.Resize(0);
-            exchange.isDropped = true;
-            return;
+            return true;
         }
+        if (!exchange.memory.Resize(std::max(exchange.memory.Held(), exchange.received))) return false;
         exchange.form->Receive(arrived);
+        return true;
     }
 
     // The request is gone with its worker, and the answer takes its place in memory, or a short refusal when it would

@@ -142,6 +142,53 @@ TEST_F(LimitTest, SessionsPastTheirDayGoWithoutAnyTrafficAndDevicesThatOwnNothin
     EXPECT_EQ(sessions(), "2 devices, 0");
 }
 
+// Sessions that a crowd left behind, all passed long ago, written at once.
+constexpr int flood = 4000;
+
+void StoreAFlood(const std::string& file) {
+    const CommunityStore made(file);
+    Database(file, "").Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                               "INSERT INTO sessions (digest, token_digest, device, expires) "
+                               "SELECT randomblob(32), randomblob(32), NULL, 1 FROM n",
+                               flood);
+}
+
+struct FloodTest : BackendTest {
+    FloodTest() : BackendTest({.limits = small}, &StoreAFlood) {}
+};
+
+// The sweep of a flood takes many steps; a player who asks meanwhile is answered before the last of them.
+TEST_F(FloodTest, PlayersAreAnsweredWhileTheSweepDropsAFlood) {
+    const auto sessions = [&] {
+        Database reader(folder.Path() + "/test.sqlite", "");
+        Rows count = reader.Query("SELECT count(*) FROM sessions");
+        return count.Next() ? count.Number(0) : -1;
+    };
+    for (int wait = 0; wait < 10'000 && sessions() == flood + 2; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_LT(sessions(), flood + 2) << "the sweep never began";
+    EXPECT_EQ(Post(ada, "list")->code, 200);
+    EXPECT_EQ(Authenticate("did-cy")->code, 200);
+    EXPECT_GT(sessions(), 3) << "the player waited for the whole sweep";
+}
+
+// A device that was idle when the sweep found the idle ones, and that signs in again before its step, stays.
+TEST(SweepTest, ADeviceThatSignsInDuringTheSweepStays) {
+    TemporaryFolder folder;
+    CommunityStore store(folder.Path() + "/test.sqlite");
+    store.OpenSession("did-ada", 0);
+    store.OpenSession("did-bo", 0);
+    // Two steps drop the sessions and find that none is left, the third finds the idle devices, the fourth drops them.
+    int steps = 0;
+    store.DropExpired(CommunityStore::sessionSeconds, [&](const std::function<void()>& step) {
+        if (++steps == 4) store.OpenSession("did-ada", CommunityStore::sessionSeconds);
+        step();
+    });
+    EXPECT_EQ(steps, 4);
+    EXPECT_TRUE(store.FindDevice("did-ada"));
+    EXPECT_FALSE(store.FindDevice("did-bo"));
+}
+
 TEST(DataLimitTest, AnUploadThatWouldOverfillTheFolderIsRefusedAndTheRestStays) {
     TemporaryFolder folder;
     const std::string file = folder.Path() + "/test.sqlite";

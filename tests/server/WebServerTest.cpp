@@ -103,6 +103,17 @@ TEST_F(WebServerTest, ARequestWhoseLengthCanBeReadTwoWaysIsRefused) {
             << &test - cases;
 }
 
+// What each connection holds of the library's own memory is small, as the server holds many of them.
+TEST_F(WebServerTest, ARequestWithAHeadOfManyKilobytesIsRefused) {
+    const WebServer server = Serve({});
+    const auto withHead = [](std::size_t bytes) {
+        return fmt::format("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Padding: {}\r\n\r\n", std::string(bytes, 'a'));
+    };
+    EXPECT_TRUE(IsAnswered(AskFrom(Url(server), "127.0.0.1", withHead(3000))));
+    const std::string refused = AskFrom(Url(server), "127.0.0.1", withHead(12000));
+    EXPECT_FALSE(IsAnswered(refused)) << refused.substr(0, 100);
+}
+
 // Each request declares a mebibyte and sends half of it, so that it is held while it arrives.
 TEST_F(WebServerTest, RequestsArrivingAreHeldToTheShareOfTheirAddressAndToTheTotal) {
     const WebServer server = Serve({.heldBytes = 5 * mebibyte + mebibyte / 2, .heldBytesPerAddress = 2 * mebibyte});
@@ -125,13 +136,12 @@ TEST_F(WebServerTest, RequestsArrivingAreHeldToTheShareOfTheirAddressAndToTheTot
     EXPECT_TRUE(IsAnswered(AskFrom(url, "127.0.0.1", hello)));
     EXPECT_TRUE(IsAnswered(AskFrom(url, "127.0.0.1", Posting(5) + "auth=")));
 
-    // A request without a length is let go as it grows past what is left, and refused once it has arrived.
+    // A request without a length is closed as soon as it grows past what is left, without waiting for its end.
     LoopbackClient chunked(url, "127.0.0.14");
     chunked.Send("POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n");
     for (int chunk = 0; chunk < 3; ++chunk) chunked.Send(fmt::format("{:x}\r\n{}\r\n", half.size(), half));
-    chunked.Send("0\r\n\r\n");
-    EXPECT_TRUE(chunked.ClosesWithin(longAfter));
-    EXPECT_TRUE(IsBusy(chunked.Received())) << chunked.Received();
+    EXPECT_TRUE(chunked.ClosesWithin(longAfter / 2)) << "closed only at its deadline";
+    EXPECT_EQ(chunked.Received(), "");
 
     // Once one of them has gone, its address has room again.
     held.erase(held.begin());
