@@ -1,5 +1,6 @@
 #include "content/hud/HudParts.h"
 #include "ui/info/PowerAdjuster.h"
+#include "ui/widgets/KeepClear.h"
 #include "ui/widgets/ScrolRectSimpleSnap.h"
 
 namespace Corvane::Content {
@@ -66,7 +67,8 @@ Ui AddPowerAdjuster(Ui screen) {
     const Ui wheel = screen.Child("Adjuster").At(Anchor::left).Size(hudMargin + cardSize.x, cardSize.y);
     auto& adjuster = wheel.Add<PowerAdjuster>();
 
-    const Ui card = Chip(wheel, "Card", 18).At(Anchor::right).Size(cardSize.x, cardSize.y);
+    // The icons over the board keep off it, and so do their bubbles, which are wider.
+    const Ui card = Chip(wheel, "Card", 18).At(Anchor::right).Size(cardSize.x, cardSize.y).With<KeepClear>();
     card.Caption("Caption", outputText).Bold().Edge(Anchor::top, captionHeight - 6, 4);
     const Ui list = wheel.ScrollList("Scroll View", Vertical, 0).At(Anchor::left, drumCenter).Pivot(Anchor::center);
     AddDrum(list.Size(drumSize.x, drumSize.y), adjuster);

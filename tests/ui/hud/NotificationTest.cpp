@@ -163,6 +163,27 @@ TEST_F(Notifications, ABubbleStandsClearOfTheHud) {
     }
 }
 
+// A plant's wheel keeps the icons a little off the side of the screen, but not their bubbles, which are wider: one
+// there slides off the wheel rather than under it.
+TEST_F(Notifications, ABubbleBesideTheOpenWheelStandsClearOfIt) {
+    BeginInTheDark(false);
+    Select(plant);
+    const RectTransform& bubble = *WindowOver(house)->Bubble;
+    for (const auto& size : {glm::ivec2{1280, 720}, {1024, 768}}) {
+        game.Host().screenSize = size;
+        for (const SystemLanguage language : {SystemLanguage::English, SystemLanguage::German}) {
+            Loc::Load(language);
+            game.Frames(2);
+            ASSERT_TRUE(IsShown("PowerPlantInfoPanel/Adjuster/Card"));
+            SpeakOn({105 * float(size.y) / 500, float(size.y) / 2});
+            const Rect place = EventSystem::ScreenRectOf(bubble);
+            SCOPED_TRACE(fmt::format("{}x{} {}", size.x, size.y, EnumName(language)));
+            EXPECT_GE(place.min.x, 0);
+            EXPECT_FALSE(Overlap(place, PlaceOf(Element("PowerPlantInfoPanel/Adjuster/Card"))));
+        }
+    }
+}
+
 TEST_F(Notifications, FadeFurtherUntilTheyAreReset) {
     BeginInTheDark(false);
     const CanvasGroup& icon = *WindowOver(house)->iconContainer;
