@@ -3,6 +3,7 @@
 #include "support/LoopbackClient.h"
 #include "support/SampleUpload.h"
 #include "support/ServerProcess.h"
+#include "support/TimedPlayer.h"
 
 #include <atomic>
 #include <httplib.h>
@@ -64,66 +65,25 @@ struct Tally {
 };
 
 // The player on 127.0.0.1, who lists and signs in again by turns.
-class Player {
+class Player : public TimedPlayer {
 public:
-    explicit Player(const std::string& url) : web(url.substr(0, url.size() - 1)) {
-        web.set_read_timeout(1min);
-        web.set_write_timeout(1min);
-        SignIn();
-        milliseconds.clear();
-        failures = 0;
-    }
-
-    // The link's hash of a level that it uploads, or empty.
-    std::string Upload(const std::string& level) {
-        const httplib::MultipartFormDataItems form{
-            {"preview", Corvane::Testing::SampleJpg(), "preview.dat", "application/octet-stream"},
-            {"data", level, "", ""}};
-        httplib::Headers upload = headers;
-        upload.emplace("P", "AddLevelData");
-        const httplib::Result reply = web.Post("/", upload, form);
-        if (!reply || reply->status != 200) return "";
-        const std::string link = nlohmann::json::parse(reply->body)["commands"][0].value("value", "");
-        return link.substr(link.rfind('/') + 1);
+    explicit Player(const std::string& url) : TimedPlayer(url) {
+        SignIn(device);
+        StartCounting();
     }
 
     void Play(Clock::time_point until) {
         for (bool lists = true; Clock::now() < until; lists = !lists) {
-            lists ? void(Ask({{"P", "list"}}, {})) : SignIn();
+            lists ? void(Ask({{"P", "list"}}, {})) : SignIn(device);
             (lists ? slowestList : slowestSignIn) = std::max(lists ? slowestList : slowestSignIn, milliseconds.back());
             std::this_thread::sleep_for(10ms);
         }
     }
 
-    nlohmann::json session;
-    std::vector<double> milliseconds;
     double slowestList = 0, slowestSignIn = 0;
-    std::int64_t failures = 0;
 
 private:
-    // A device keeps only its newest sessions, so that the player goes on with the one that it has just opened.
-    void SignIn() {
-        if (const std::optional<nlohmann::json> opened = Ask({}, signIn)) {
-            session = *opened;
-            headers = {{"SessionID", session.value("sid", "")}, {"Token", session.value("token", "")}};
-        }
-    }
-
-    std::optional<nlohmann::json> Ask(httplib::Headers page, const httplib::Params& fields) {
-        page.insert(headers.begin(), headers.end());
-        const Clock::time_point start = Clock::now();
-        const httplib::Result reply = web.Post("/", page, fields);
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        if (!reply || reply->status != 200) {
-            ++failures;
-            return std::nullopt;
-        }
-        return nlohmann::json::parse(reply->body, nullptr, false);
-    }
-
-    const httplib::Params signIn{{"auth", "true"}, {"did", Corvane::Testing::DeviceData("did-memory-crowd")}};
-    httplib::Client web;
-    httplib::Headers headers;
+    static constexpr const char* device = "did-memory-crowd";
 };
 
 // Waits a moment, or less should the run end first.
@@ -174,8 +134,8 @@ std::string From(int address) {
 }
 
 // One thread for each connection of the crowd.
-std::vector<std::jthread> Start(const std::string& url, MemoryCrowd crowd, const Player& player,
-                                const std::string& hash, Clock::time_point end, Tally& tally) {
+std::vector<std::jthread> Start(const std::string& url, MemoryCrowd crowd, const std::string& hash,
+                                Clock::time_point end, Tally& tally) {
     std::vector<std::jthread> threads;
     const auto each = [&](int addresses, const auto& connect) {
         for (int address = 0; address < addresses; ++address)
@@ -184,9 +144,16 @@ std::vector<std::jthread> Start(const std::string& url, MemoryCrowd crowd, const
     if (crowd == MemoryCrowd::bigBodies)
         each(16, [&](const std::string& from) { SendBigBodies(url, from, end, tally); });
     if (crowd == MemoryCrowd::unreadAnswers) {
+        // Each address with a device of its own, whose session outlasts the run: the player's own are replaced as it
+        // signs in again.
         const std::string form = "level=" + hash;
-        const std::string request = Posting(SessionHeaders(player.session), form.size()) + form;
-        each(7, [&, request](const std::string& from) { LeaveAnswersUnread(url, from, request, end, tally); });
+        auto requests = std::make_shared<std::map<std::string, std::string>>();
+        for (int address = 0; address < 7; ++address) {
+            const nlohmann::json session = SignIn(url, From(address), fmt::format("did-reader-{}", address));
+            (*requests)[From(address)] = Posting(SessionHeaders(session), form.size()) + form;
+        }
+        each(7,
+             [&, requests](const std::string& from) { LeaveAnswersUnread(url, from, requests->at(from), end, tally); });
     }
     if (crowd == MemoryCrowd::failingChecks) {
         const std::string form = "data=" + UrlEncoded(LevelOf(2 * mebibyte - 1024, ' ', true)) +
@@ -214,7 +181,7 @@ MemoryCrowdFigures RunMemoryCrowd(const std::string& dataFolder, MemoryCrowd cro
     Tally tally;
     const Clock::time_point end = Clock::now() + duration;
     {
-        const std::vector<std::jthread> threads = Start(server.Url(), crowd, player, hash, end, tally);
+        const std::vector<std::jthread> threads = Start(server.Url(), crowd, hash, end, tally);
         player.Play(end);
     }
     MemoryCrowdFigures figures{.peakBytes = server.PeakBytes(),

@@ -3,6 +3,7 @@
 #include "support/LoopbackClient.h"
 #include "support/SampleUpload.h"
 #include "support/ServerProcess.h"
+#include "support/TimedPlayer.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -49,25 +50,12 @@ private:
 };
 
 // The player on 127.0.0.1, who signs in, uploads a level and then lists and downloads.
-class Player {
+class Player : public TimedPlayer {
 public:
-    explicit Player(const std::string& url) : web(url.substr(0, url.size() - 1)) {
-        web.set_read_timeout(1min);
-        web.set_write_timeout(1min);
-        const std::optional<nlohmann::json> session =
-            Ask({}, {{"auth", "true"}, {"did", Corvane::Testing::DeviceData("did-slow-crowd")}});
-        if (session) headers = {{"SessionID", session->value("sid", "")}, {"Token", session->value("token", "")}};
-        const httplib::MultipartFormDataItems form{
-            {"preview", Corvane::Testing::SampleJpg(), "preview.dat", "application/octet-stream"},
-            {"data", Corvane::Testing::SampleLevel(), "", ""}};
-        httplib::Headers upload = headers;
-        upload.emplace("P", "AddLevelData");
-        if (const httplib::Result reply = web.Post("/", upload, form); reply && reply->status == 200) {
-            const std::string link = nlohmann::json::parse(reply->body)["commands"][0].value("value", "");
-            hash = link.substr(link.rfind('/') + 1);
-        }
-        milliseconds.clear();
-        failures = 0;
+    explicit Player(const std::string& url) : TimedPlayer(url) {
+        SignIn("did-slow-crowd");
+        hash = Upload(Corvane::Testing::SampleLevel());
+        StartCounting();
     }
 
     void Play(Clock::time_point until) {
@@ -75,24 +63,7 @@ public:
             lists ? Ask({{"P", "list"}}, {}) : Ask({}, {{"level", hash}});
     }
 
-    std::vector<double> milliseconds;
-    std::int64_t failures = 0;
-
 private:
-    std::optional<nlohmann::json> Ask(httplib::Headers page, const httplib::Params& fields) {
-        page.insert(headers.begin(), headers.end());
-        const Clock::time_point start = Clock::now();
-        const httplib::Result reply = web.Post("/", page, fields);
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-        if (!reply || reply->status != 200) {
-            ++failures;
-            return std::nullopt;
-        }
-        return nlohmann::json::parse(reply->body, nullptr, false);
-    }
-
-    httplib::Client web;
-    httplib::Headers headers;
     std::string hash;
 };
 
