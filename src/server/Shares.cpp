@@ -28,13 +28,16 @@ bool Shares::Hold::Resize(std::size_t wanted) {
     return true;
 }
 
+bool Shares::Fits(const std::string& address, std::size_t more) const {
+    const auto found = heldBy.find(address);
+    const std::size_t ofAddress = found == heldBy.end() ? 0 : found->second;
+    return more <= most - held && more <= share - ofAddress;
+}
+
 bool Shares::Change(const std::string& address, std::size_t from, std::size_t to) {
-    std::size_t& ofAddress = heldBy[address];
     // Giving back always succeeds; taking more must fit both.
-    if (to > from && (to - from > most - held || to - from > share - ofAddress)) {
-        if (ofAddress == 0) heldBy.erase(address);
-        return false;
-    }
+    if (to > from && !Fits(address, to - from)) return false;
+    std::size_t& ofAddress = heldBy[address];
     held = held - from + to;
     ofAddress = ofAddress - from + to;
     if (ofAddress == 0) heldBy.erase(address);

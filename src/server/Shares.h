@@ -37,6 +37,8 @@ public:
 
     // Holds nothing yet.
     Hold Open(std::string address) { return {*this, std::move(address)}; }
+    // Whether the address could take that much more now.
+    bool Fits(const std::string& address, std::size_t more) const;
 
     std::size_t Total() const { return most; }
     std::size_t PerAddress() const { return share; }

@@ -93,6 +93,8 @@ public:
         : settings(chosen), handler(std::move(answer)),
           bytes(settings.patience.heldBytes, settings.patience.heldBytesPerAddress),
           checks(std::numeric_limits<std::size_t>::max(), std::size_t(settings.patience.checksPerAddress)),
+          // The library holds all connections together to as many as the process may open files.
+          connections(std::numeric_limits<std::size_t>::max(), std::size_t(settings.patience.connectionsPerAddress)),
           workers(std::in_place, Workers()), checkers(std::in_place, CheckWorkers()) {
         const std::optional<Engine::Sockets::Listener> listening =
             Engine::Sockets::Listen(settings.host, settings.port);
@@ -143,6 +145,7 @@ private:
         int socket = -1;
         std::string address;
         std::optional<std::string> counted;  // The address that the cap counts it for; none for the proxy.
+        Shares::Hold place;                  // Its place among the connections of that address.
         Clock::time_point deadline;
         std::optional<std::list<MHD_Connection*>::iterator> arriving;  // Until its request has arrived whole.
         std::unique_ptr<Exchange> exchange;
@@ -177,8 +180,7 @@ private:
 
     bool Admits(const sockaddr* address) const {
         const std::optional<std::string> counted = CountedAs(address);
-        const auto found = counted ? connectionsOf.find(*counted) : connectionsOf.end();
-        return found == connectionsOf.end() || found->second < settings.patience.connectionsPerAddress;
+        return !counted || connections.Fits(*counted, 1);
     }
 
     void Opened(MHD_Connection* connection) {
@@ -187,7 +189,10 @@ private:
         opened.socket = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD)->connect_fd;
         opened.address = Engine::Sockets::AddressText(address);
         opened.counted = CountedAs(address);
-        if (opened.counted) ++connectionsOf[*opened.counted];
+        if (opened.counted) {
+            opened.place = connections.Open(*opened.counted);
+            opened.place.Resize(1);
+        }
         opened.deadline = Clock::now() + settings.patience.requestDeadline;
         opened.arriving = arriving.insert(arriving.end(), connection);
     }
@@ -197,9 +202,6 @@ private:
         if (found == held.end()) return;
         ++closings;
         Arrived(found->second);
-        if (const std::optional<std::string>& counted = found->second.counted;
-            counted && --connectionsOf[*counted] == 0)
-            connectionsOf.erase(*counted);
         held.erase(found);
     }
 
@@ -370,10 +372,9 @@ private:
 
     Settings settings;
     Handler handler;
-    Shares bytes, checks;  // Before the connections, whose exchanges hold of them.
+    Shares bytes, checks, connections;  // Before the connections, which hold of them.
     std::map<MHD_Connection*, Held> held;
     std::list<MHD_Connection*> arriving;  // In the order of their deadlines.
-    std::map<std::string, int, std::less<>> connectionsOf;
     std::size_t closings = 0;
     std::optional<WorkerPool> workers, checkers;
     MHD_Daemon* daemon = nullptr;

@@ -56,12 +56,13 @@ void DescribePatience(CLI::App& command, Patience& patience) {
     };
     seconds("--request-deadline", patience.requestDeadline, "A request must have arrived whole this soon");
     seconds("--idle-close", patience.idleClose, "A connection on which nothing moves is closed this soon");
-    command
-        .add_option("--connections-per-address", patience.connectionsPerAddress,
-                    fmt::format("Connections that one address may hold at once ({})", patience.connectionsPerAddress))
-        ->check(CLI::Range(1, std::numeric_limits<int>::max()))
-        ->type_name("N")
-        ->group("Connections");
+    const auto count = [&](const char* name, int& value, const char* meaning) {
+        command.add_option(name, value, fmt::format("{} ({})", meaning, value))
+            ->check(CLI::Range(1, std::numeric_limits<int>::max()))
+            ->type_name("N")
+            ->group("Connections");
+    };
+    count("--connections-per-address", patience.connectionsPerAddress, "Connections that one address may hold at once");
     const auto bytes = [&](const char* name, std::size_t& value, const char* meaning) {
         command.add_option(name, value, meaning)
             ->transform(CLI::AsSizeValue(false))
@@ -72,12 +73,7 @@ void DescribePatience(CLI::App& command, Patience& patience) {
     };
     bytes("--held-bytes", patience.heldBytes, "What the requests and answers of all connections may hold together");
     bytes("--held-bytes-per-address", patience.heldBytesPerAddress, "What those of one address may hold");
-    command
-        .add_option("--checks-per-address", patience.checksPerAddress,
-                    fmt::format("Uploads of one address that may be under way at once ({})", patience.checksPerAddress))
-        ->check(CLI::Range(1, std::numeric_limits<int>::max()))
-        ->type_name("N")
-        ->group("Connections");
+    count("--checks-per-address", patience.checksPerAddress, "Uploads of one address that may be under way at once");
 }
 
 void ServeUntilStopped(const ServerOptions& options) {
