@@ -84,6 +84,12 @@ struct NDeselectedEntity {
     IGameEntityBehaviour* entity = nullptr;
 };
 
+// The player may, or may no longer, delete it.
+struct NLockedEntity {
+    IGameEntityBehaviour* entity = nullptr;
+    bool locked = false;
+};
+
 struct NBreakDownEntity {
     ICircuitEntityBehaviour* entity = nullptr;
 };

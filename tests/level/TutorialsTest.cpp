@@ -140,6 +140,18 @@ TEST_F(Lessons, TheTrippedTowerIsReplacedByFollowingTheHand) {
     EXPECT_TRUE(Wins());
 }
 
+// A newcomer taps the pole while the lesson still holds it, and keeps it selected: once freed, its panel offers the
+// removal under the hand.
+TEST_F(Lessons, APoleSelectedWhileItIsLockedCanBeRemovedOnceTheLessonFreesIt) {
+    Open("01_05_overlast");
+    ASSERT_TRUE(Follow());
+    game.TapCell({17, 19});
+    EXPECT_TRUE(game.CanTouch("CableInfoPanel/Locked"));
+    EXPECT_FALSE(game.CanTouch("CableInfoPanel/BtnDelete"));
+    EXPECT_EQ(FollowToTheEnd(), 6);
+    EXPECT_EQ(At({17, 19}).Data().Type(), EntityTypes::MediumTower);
+}
+
 TEST_F(Lessons, APlayerWhoRunsAheadOfTheOverloadLessonIsNotLockedOut) {
     Open("01_05_overlast");
     game.Wait(2);

@@ -105,6 +105,29 @@ TEST_F(BackendClient, OtherFailuresEndTheCallAndLeaveTheSession) {
     }
 }
 
+// Every call tries to sign in while there is no session, and the server turns each away for the same reason.
+TEST_F(BackendClient, ASignInRefusedAgainAndAgainIsLoggedOnceUntilACallGetsThrough) {
+    const Answer crowded{429, R"({"code": 429, "message": "Too many new players"})"};
+    const Answer full{507, R"({"code": 507, "message": "No room"})"};
+    const Answer votes{429, R"({"code": 429, "message": "Too many votes"})"};
+    const struct {
+        const Answer& answer;
+        bool signedIn;
+        int lines;
+    } steps[] = {
+        {crowded, false, 1},    {crowded, false, 0}, {full, false, 1}, {crowded, false, 1}, {crowded, false, 0},
+        {Granting(), false, 0}, {votes, true, 1},    {votes, true, 1}, {crowded, false, 1},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(&step - steps);
+        if (!step.signedIn) PlexaServe::InvalidateUser();
+        AnswerAll(step.answer);
+        log.errors.clear();
+        EXPECT_EQ(Call(), nlohmann::json::parse(step.answer.body).value("code", 0));
+        EXPECT_EQ(std::ranges::count(log.errors, '\n'), step.lines) << log.errors;
+    }
+}
+
 TEST_F(BackendClient, VoteWaitsForASilentCallWhileFramesGoOn) {
     server.SetHandler([](const Request& asked) {
         return asked.Header("P") == "vote" ? Granting() : Answer{.manner = Manner::Silent};

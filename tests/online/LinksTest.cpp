@@ -49,6 +49,31 @@ TEST(LevelLinks, BothFormsStartTheLevelFromAColdStart) {
     }
 }
 
+// The server turns the player away at the door. The link leaves them on the map, as a failed retry does, and the
+// terminal says once what happened and why.
+TEST(LevelLinks, ASignInRefusedForTooManyPlayersEndsOnTheMapWithOneLine) {
+    constexpr std::string_view why = "Too many new players came from this address; try again in an hour";
+    const Support::LogCapture log;
+    Support::LoopbackServer server{[why](const Support::LoopbackServer::Request& request) {
+        if (request.method == "GET") return Support::LoopbackServer::Reply{200, "hello"};
+        return Support::LoopbackServer::Reply{429, R"({"code": 429, "message": ")" + std::string(why) + R"("})"};
+    }};
+    Play::PlaySession game({.server = server.Url(), .link = "https://host/x/abcdef0123"});
+    game.Start();
+    const auto downloads = [&] {
+        return std::ranges::count_if(server.Requests(), [](const auto& request) {
+            return request.body.find("level=abcdef0123") != std::string::npos;
+        });
+    };
+    ASSERT_TRUE(game.WaitUntil([&] { return downloads() == 2 && Http::InFlight() == 0; }, 30));
+    game.Wait(1);
+    EXPECT_EQ(game.Panel(), UIPanelType::MENU);
+    EXPECT_FALSE(Dialogs::OpenAlert());
+    EXPECT_FALSE(Dialogs::IsActivityIndicatorOn());
+    EXPECT_EQ(std::ranges::count(log.errors, '\n'), 1) << log.errors;
+    EXPECT_THAT(log.errors, testing::HasSubstr(why));
+}
+
 using MalformedLinks = ScriptedBackend;
 
 TEST_F(MalformedLinks, AreOnlyLogged) {

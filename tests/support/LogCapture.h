@@ -13,6 +13,7 @@ public:
         : replaced(Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view line) {
               text.append(line).push_back('\n');
               if (level != Engine::LogLevel::Info) problems.append(line).push_back('\n');
+              if (level == Engine::LogLevel::Error) errors.append(line).push_back('\n');
           })) {}
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
@@ -20,6 +21,7 @@ public:
 
     std::string text;      // Every line.
     std::string problems;  // The warnings and errors.
+    std::string errors;
 
 private:
     Engine::Log::Sink replaced;

@@ -1,6 +1,10 @@
 #include "entities/definitions/IGameEntityDefinition.h"
 
 #include "entities/behaviours/IGameEntityBehaviour.h"
+#include "framework/Messenger.h"
+#include "messages/EntityMessages.h"
+
+#include <utility>
 
 namespace Corvane::Interfaces {
 
@@ -10,6 +14,11 @@ IGameEntityBehaviour* IGameEntityDefinition::GetOwner() const {
 
 void IGameEntityDefinition::SetOwner(IGameEntityBehaviour* owner) {
     _owner = owner;
+}
+
+void IGameEntityDefinition::SetLocked(bool locked) {
+    if (std::exchange(_locked, locked) == locked) return;
+    if (IGameEntityBehaviour* owner = GetOwner()) Messenger::Dispatch(NLockedEntity{.entity = owner, .locked = locked});
 }
 
 void IGameEntityDefinition::FillDefaultValues(const IGameEntityDefinition& def) {

@@ -44,9 +44,9 @@ public:
     std::vector<Point>& Tiles() { return _tiles; }
     void SetTiles(std::vector<Point> tiles) { _tiles = std::move(tiles); }
 
-    // The player may not delete a locked entity.
+    // The player may not delete a locked entity. A change is announced, so that what offers the removal follows it.
     bool Locked() const { return _locked; }
-    void SetLocked(bool locked) { _locked = locked; }
+    void SetLocked(bool locked);
 
     const std::string& PrefabName() const { return _prefabName; }
     void SetPrefabName(std::string name) { _prefabName = std::move(name); }

@@ -23,6 +23,7 @@ struct Traffic {
     bool isCalling = false;
     bool isAuthenticating = false;
     bool willAuthenticate = false;  // Asked for, but its fields are not on a form yet.
+    std::string signInRefusal;      // The last that was logged, until a call succeeds.
 } traffic;
 const AtRunEnd reset{[] { traffic = {}; }};
 
@@ -94,7 +95,8 @@ Routine PlexaServeCall::Run(Attempt call) {
 
 void PlexaServeCall::AppendAuthentication(Attempt& call) {
     if (!HasSession() && IsVerbose()) D::Log("No session ID, will force authentication");
-    const bool authenticates = call.authenticate || !HasSession();
+    call.authenticate = call.authenticate || !HasSession();
+    const bool authenticates = call.authenticate;
     call.form.AddField("auth", authenticates ? "true" : "false");
     AddSecretsInUse(call.secrets);
     if (!authenticates) return;
@@ -137,10 +139,19 @@ void PlexaServeCall::HandleResponse(Attempt& call, const HttpResponse& response)
         D::Err("PlexaServe:", hasBody ? "Failed to parse server response" : response.error);
     }
 
-    if (reply && reply->code != ok)
-        D::Err("PlexaServe call error:", StatusName(reply->code) + ":", shown(reply->message));
+    if (reply && reply->code != ok) ReportRefusal(call, StatusName(reply->code) + ": " + shown(reply->message));
+    if (reply && reply->code == ok) traffic.signInRefusal.clear();
     if (reply && reply->code == ok && IsVerbose()) D::Log("PlexaServe:", StatusName(ok) + ":", shown(reply->message));
     if (call.callBack) call.callBack(reply);
+}
+
+// A player whom the server turns away at the door, say for too many new players from one address, is turned away again
+// by every call that follows, each of which tries to sign in first. The reason is told once, until a call gets through.
+void PlexaServeCall::ReportRefusal(const Attempt& call, const std::string& refusal) {
+    const bool isRepeated = call.authenticate && refusal == traffic.signInRefusal;
+    if (call.authenticate) traffic.signInRefusal = refusal;
+    if (!isRepeated) return D::Err("PlexaServe call error:", refusal);
+    if (IsVerbose()) D::Log("PlexaServe: Refused again:", refusal);
 }
 
 void PlexaServeCall::Retry(Attempt& call) {

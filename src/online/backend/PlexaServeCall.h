@@ -29,7 +29,7 @@ private:
         std::string page;
         Engine::HttpForm form;
         Callback callBack;
-        bool authenticate = false;
+        bool authenticate = false;  // Once its fields are on the form: whether it signs in.
         bool important = false;
         int attempt = 0;
         std::vector<std::string> secrets{};  // All that was sent which the log must not show, should it come back.
@@ -40,6 +40,7 @@ private:
     static void AppendAuthentication(Attempt& call);
     static Engine::HttpRequest Request(const std::string& page, const Engine::HttpForm& form);
     static void HandleResponse(Attempt& call, const Engine::HttpResponse& response);
+    static void ReportRefusal(const Attempt& call, const std::string& refusal);
     static void Retry(Attempt& call);
     static Engine::Routine AwaitSession(std::function<void(bool)> callback);
 };

@@ -4,6 +4,7 @@
 #include "entities/behaviours/ICircuitEntityBehaviour.h"
 #include "framework/Messenger.h"
 #include "messages/CircuitMessages.h"
+#include "messages/EntityMessages.h"
 #include "messages/UIMessages.h"
 
 namespace Corvane::UI {
@@ -24,6 +25,10 @@ void CableInfoPanel::OnStart() {
     InfoPanel::OnStart();
     btnDelete->onClick.Add(this, [this] { OnClickDelete(); });
     Messenger::AddListener<NToggledCircuitEntity>(this, [this](const NToggledCircuitEntity& msg) {
+        if (entity && msg.entity == entity.Get()) RefreshButtons();
+    });
+    // A lesson frees its tower while the player may have it selected.
+    Messenger::AddListener<NLockedEntity>(this, [this](const NLockedEntity& msg) {
         if (entity && msg.entity == entity.Get()) RefreshButtons();
     });
 }

@@ -187,6 +187,12 @@ TEST_F(Gauges, OnlyASoundUnlockedTowerCanBeRemoved) {
     Select(tower);
     EXPECT_TRUE(IsShown("CableInfoPanel/Locked"));
     EXPECT_FALSE(IsShown("CableInfoPanel/BtnDelete"));
+    // The panel follows the lock while it is open.
+    At(tower).Data().SetLocked(false);
+    EXPECT_TRUE(IsShown("CableInfoPanel/BtnDelete"));
+    EXPECT_FALSE(IsShown("CableInfoPanel/Locked"));
+    At(tower).Data().SetLocked(true);
+    EXPECT_TRUE(IsShown("CableInfoPanel/Locked"));
 
     Select(house);
     EXPECT_FALSE(IsShown("CableInfoPanel"));
