@@ -2,9 +2,7 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshFilter.h"
-#include "entities/construction/CableConnector.h"
+#include "engine/render/View.h"
 #include "ui/widgets/KeepClear.h"
 
 #include <algorithm>
@@ -29,28 +27,22 @@ Rect Around(float middle, float bottom, Vec2 size) {
     return {{middle - size.x / 2, bottom}, {middle + size.x / 2, bottom + size.y}};
 }
 
-// Where the face of a build button lies on the screen, in pixels: around the corners of its flat mesh. The glow under
-// a connect button takes no tap, and a bubble may cover it.
-std::optional<Rect> FaceOnScreen(const SceneObject& button, const Camera& camera) {
-    const auto* connector = button.GetComponent<Helpers::CableConnector>();
-    const auto* filter = button.GetComponent<MeshFilter>();
-    if (!connector || connector->mode == GenericStatus::CUSTOM || !filter || !filter->sharedMesh) return {};
-    const Bounds& face = filter->sharedMesh->GetBounds();
-    Rect pixels{Vec2{infinity}, Vec2{-infinity}};
-    for (const float x : {face.min.x, face.max.x}) {
-        for (const float z : {face.min.z, face.max.z}) {
-            const Vec3 point = camera.WorldToScreenPoint(button.TransformPoint({x, face.min.y, z}));
-            if (point.z <= 0) return {};
-            pixels.min = glm::min(pixels.min, Vec2{point});
-            pixels.max = glm::max(pixels.max, Vec2{point});
-        }
+// Where the face of a build button lies on the screen, in pixels: around its corners.
+std::optional<Rect> FaceOnScreen(const BubbleRoom::Face& face, const View& view) {
+    const Vec2 pixels{float(view.pixelWidth), float(view.pixelHeight)};
+    Rect around{Vec2{infinity}, Vec2{-infinity}};
+    for (const Vec3& corner : face) {
+        const Vec3 point = view.WorldToViewport(corner);
+        if (point.z <= 0) return {};
+        around.min = glm::min(around.min, Vec2{point} * pixels);
+        around.max = glm::max(around.max, Vec2{point} * pixels);
     }
-    return pixels;
+    return around;
 }
 
 }  // namespace
 
-BubbleRoom::BubbleRoom(float scale, std::span<SceneObject* const> buildButtons) {
+BubbleRoom::BubbleRoom(float scale, std::span<const Face> buildButtons) {
     screen = {Vec2{screenMargin}, Screen::Size() / scale - Vec2{screenMargin}};
     for (const KeepClear* part : KeepClear::All()) {
         if (!part->IsShown()) continue;
@@ -58,10 +50,11 @@ BubbleRoom::BubbleRoom(float scale, std::span<SceneObject* const> buildButtons) 
         Add({pixels.min / scale, pixels.max / scale});
     }
     const Camera* camera = Camera::Main();
-    if (!camera) return;
-    for (const SceneObject* button : buildButtons) {
-        if (const std::optional<Rect> face = FaceOnScreen(*button, *camera))
-            Add({face->min / scale, face->max / scale});
+    if (!camera || buildButtons.empty()) return;
+    const View view = camera->GetView();
+    for (const Face& face : buildButtons) {
+        if (const std::optional<Rect> pixels = FaceOnScreen(face, view))
+            Add({pixels->min / scale, pixels->max / scale});
     }
 }
 
@@ -71,22 +64,34 @@ void BubbleRoom::Add(const Rect& part) {
 
 BubbleRoom::Spot BubbleRoom::Find(float bottom, Vec2 size, float wanted, float reach) const {
     const float half = size.x / 2;
+    // Only the parts that stand where the bubble may go can hide any of it.
+    const Rect reachable{{wanted - reach - half, bottom}, {wanted + reach + half, bottom + size.y}};
+    std::array<Rect, mostParts> near{};
+    std::size_t nearCount = 0;
+    for (const Rect& part : Parts()) {
+        if (Overlap(part, reachable) > 0) near[nearCount++] = part;
+    }
+    const std::span<const Rect> inReach{near.data(), nearCount};
+
     // How much is hidden changes its pace only where an edge of the bubble meets one of a part or of the screen, so
-    // the best place is the wanted one or one of those.
+    // the best place is the wanted one, one of those, or as far aside as it may go.
     Spot best{wanted, bottom, infinity};
     const auto consider = [&](float middle) {
         middle = std::clamp(middle, wanted - reach, wanted + reach);
-        const Spot spot{middle, bottom, Hidden(Around(middle, bottom, size))};
+        const Spot spot{middle, bottom, Hidden(Around(middle, bottom, size), inReach)};
         const bool less = spot.hidden < best.hidden - touching;
         const bool asMuch = spot.hidden < best.hidden + touching;
         if (less || (asMuch && std::abs(middle - wanted) < std::abs(best.middle - wanted))) best = spot;
     };
     consider(wanted);
+    if (best.hidden < touching) return {wanted, bottom, 0};
+    consider(wanted - reach);
+    consider(wanted + reach);
     for (const float edge : {screen.min.x, screen.max.x}) {
         consider(edge + half);
         consider(edge - half);
     }
-    for (const Rect& part : Parts()) {
+    for (const Rect& part : inReach) {
         for (const float edge : {part.min.x, part.max.x}) {
             consider(edge + half);
             consider(edge - half);
@@ -112,9 +117,9 @@ BubbleRoom::Spot BubbleRoom::FindBelow(float top, Vec2 size, float wanted, float
     return best;
 }
 
-float BubbleRoom::Hidden(const Rect& bubble) const {
+float BubbleRoom::Hidden(const Rect& bubble, std::span<const Rect> near) const {
     float hidden = bubble.Size().x * bubble.Size().y - Overlap(bubble, screen);
-    for (const Rect& part : Parts()) hidden += Overlap(part, bubble);
+    for (const Rect& part : near) hidden += Overlap(part, bubble);
     return hidden;
 }
 

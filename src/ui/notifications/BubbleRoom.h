@@ -19,10 +19,13 @@ public:
         float hidden;  // The bubble's area that the HUD, the build buttons or the screen's edges would take.
     };
 
-    // `scale` converts screen pixels into canvas units; `buildButtons` are those that the board shows. Where they and
-    // the HUD's parts stand is taken once, here: working it out is the costly part, and a bubble weighs many places
-    // against each of them.
-    BubbleRoom(float scale, std::span<SceneObject* const> buildButtons);
+    // The corners of a build button's face in the world.
+    using Face = std::array<Vec3, 4>;
+
+    // `scale` converts screen pixels into canvas units; `buildButtons` are the faces of those that the board shows.
+    // Where they and the HUD's parts stand is taken once, here: working it out is the costly part, and a bubble weighs
+    // many places against each of them.
+    BubbleRoom(float scale, std::span<const Face> buildButtons);
 
     // The place for a bubble of that size with its lower edge at `bottom`, whose middle stays within `reach` of
     // `wanted`: the nearest one at which nothing is hidden, or else the one that hides least.
@@ -37,7 +40,7 @@ private:
     static constexpr std::size_t mostParts = 48;
 
     void Add(const Rect& part);
-    float Hidden(const Rect& bubble) const;
+    float Hidden(const Rect& bubble, std::span<const Rect> near) const;
     std::span<const Rect> Parts() const { return {parts.data(), partCount}; }
 
     Rect screen;

@@ -296,9 +296,9 @@ void NotificationWindow::PlaceTail(const BubbleRoom::Spot* hanging, Vec2 iconPla
     Tail->Object().SetLocalScale(Vec3{std::clamp(rect->Size().y / size.y, 0.0f, 1.0f)});
 }
 
-std::span<SceneObject* const> NotificationWindow::BuildButtons() const {
+std::span<const BubbleRoom::Face> NotificationWindow::BuildButtons() const {
     if (!modules || !modules->constructor) return {};
-    return modules->constructor->Buttons().Shown();
+    return modules->constructor->Buttons().Faces();
 }
 
 Rect NotificationWindow::Limits() const {

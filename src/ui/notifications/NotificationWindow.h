@@ -69,7 +69,7 @@ private:
     void Place();
     Rect Limits() const;
     void PlaceBubble(Vec2 iconPlace, Vec2 entityPlace) const;
-    std::span<SceneObject* const> BuildButtons() const;
+    std::span<const BubbleRoom::Face> BuildButtons() const;
     void PlaceTail(const BubbleRoom::Spot* hanging, Vec2 iconPlace, Vec2 entityPlace) const;
 
     ModuleRefs* modules = nullptr;

@@ -220,7 +220,8 @@ TEST_F(Notifications, ASelectedHousesBubbleCoversNoneOfItsBuildButtons) {
         for (const SystemLanguage language : languages) {
             BeginValley(size, language);
             for (const Point cottage : {underBanner, inTheOpen}) {
-                SCOPED_TRACE(fmt::format("{}x{} {} at {} {}", size.x, size.y, EnumName(language), cottage.x, cottage.y));
+                SCOPED_TRACE(
+                    fmt::format("{}x{} {} at {} {}", size.x, size.y, EnumName(language), cottage.x, cottage.y));
                 Do(fmt::format("tap {} {}\n wait 0.5", cottage.x, cottage.y));
                 NotificationWindow& window = *WindowOver(cottage);
                 ASSERT_TRUE(window.IsOpen());
