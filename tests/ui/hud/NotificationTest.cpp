@@ -213,8 +213,8 @@ TEST_F(Notifications, ABubbleBesideTheOpenWheelStandsClearOfIt) {
     }
 }
 
-// A selected house's bubble leaves the player its build buttons to tap: beside them where the house stands in the open,
-// and past those under it where the banner leaves it no room above.
+// A selected house's bubble leaves the player its build buttons to tap, and still shows whole: beside them where the
+// house stands in the open, and past those under it where the banner leaves it no room above.
 TEST_F(Notifications, ASelectedHousesBubbleCoversNoneOfItsBuildButtons) {
     for (const glm::ivec2& size : sizes) {
         for (const SystemLanguage language : languages) {
@@ -230,6 +230,8 @@ TEST_F(Notifications, ASelectedHousesBubbleCoversNoneOfItsBuildButtons) {
                 const Rect bubble = EventSystem::ScreenRectOf(*window.Bubble);
                 EXPECT_GT(bubble.Size().x, 100 * float(size.y) / 500);
                 for (const Vec2& point : faces) EXPECT_FALSE(bubble.Contains(point)) << point.x << " " << point.y;
+                // Nor does it take the room of the HUD instead.
+                for (SceneObject* part : Hud()) EXPECT_FALSE(Overlap(bubble, PlaceOf(*part))) << part->Path();
             }
         }
     }
