@@ -12,6 +12,7 @@ constexpr float pinSize = 34;
 constexpr float ringSize = 30;
 constexpr float ringWidth = 3.5f;
 constexpr Vec2 badgeSize{54, 28};
+constexpr float tailSize = 20;
 
 // The tip that points from a pin or a badge to its entity.
 void AddTip(Ui parent, float below, float size) {
@@ -66,6 +67,9 @@ void AddBubble(Ui root, NotificationWindow& window) {
     window.textField = text;
     window.Content = text;
     window.Padding = {20, 14};
+    // Of the paper of the bubble, so that the two read as one.
+    const Ui tail = root.Icon("Tail", "BubbleArrow", tailSize).Tint(theme.paper).At(Anchor::bottom).Untouchable();
+    window.Tail = tail.Pivot(Anchor::top).Hidden();
 }
 
 void BuildWindow(SceneObject& object) {

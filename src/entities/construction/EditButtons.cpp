@@ -46,6 +46,12 @@ const ButtonShape& ShapeOf(GenericStatus mode) {
 
 EditButtons::EditButtons(SceneObject& parent) : pool(buttonsKeptReady, true) {
     pool.SetParent(&parent.AddChild("EditButtons"));
+    faces.reserve(buttonsKeptReady);
+}
+
+void EditButtons::HideAll() {
+    pool.Reset();
+    faces.clear();
 }
 
 void EditButtons::Prepare(const Grid& grid) {
@@ -75,6 +81,15 @@ void EditButtons::ShowCableConnectButton(Point coord, GenericStatus mode, std::s
     connector.coord = coord;
     connector.mode = mode;
     connector.entity = owner;
+
+    if (mode != GenericStatus::CUSTOM) {
+        const Vec2 half = Vec2{grid.CellWidth(), grid.CellHeight()} / 2.0f;
+        Face& corners = faces.emplace_back();
+        for (int corner = 0; corner < 4; ++corner) {
+            const Vec2 side{corner == 1 || corner == 2 ? 1 : -1, corner < 2 ? -1 : 1};
+            corners[corner] = button.TransformPoint(Vec3{half.x * side.x, 0, half.y * side.y});
+        }
+    }
 
     auto& collider = *button.GetComponent<BoxCollider>();
     collider.size = shape.colliderSize / shape.scale;

@@ -37,6 +37,11 @@ constexpr float marginBesideControls = 100;
 // finds no room above hangs this far below its entity's foot.
 constexpr float bubbleOverIcon = 12;
 constexpr float belowEntity = 12;
+// The tail of a hanging bubble keeps this far from its rounded corners, reaches this far into it so that no seam
+// shows, and leans towards its entity by no more than this many degrees.
+constexpr float tailFromCorner = 20;
+constexpr float tailInBubble = 2;
+constexpr float tailLean = 40;
 
 int PowerOffText() {
     constexpr auto lines = OpinionManager::negativeOpinions;
@@ -243,26 +248,57 @@ void NotificationWindow::Place() {
     if (!inside) Close();
 }
 
-// The bubble rests above its icon. Where the HUD or the screen's edge would hide some of it there, it slides aside as
-// far as it still stands over the icon, and failing that it hangs below its entity: the room above only runs short
-// near the top of the screen, where there is room below.
+// The bubble rests above its icon. Where the HUD or the screen's edge would hide some of it there, or it would cover a
+// build button of the selection, it slides aside as far as it still stands over the icon, and failing that it hangs
+// below its entity: the room above only runs short near the top of the screen, where there is room below. Build
+// buttons under the entity it drops past, by no more than its own height.
 void NotificationWindow::PlaceBubble(Vec2 iconPlace, Vec2 entityPlace) const {
     // A closed bubble has no size and shows nothing; it is placed again on the frame in which it starts to grow.
-    if (!Bubble || rect->Size() == Vec2{}) return;
+    if (!Bubble || rect->Size() == Vec2{}) {
+        PlaceTail(nullptr, iconPlace, entityPlace);
+        return;
+    }
     // Decided on the full size, so that a bubble does not move while it grows.
     const Vec2 size = OpenSize();
     const float overIcon = std::max(size.x / 2 - bubbleOverIcon, 0.0f);
-    const BubbleRoom room(canvasScaler->ScaleFactor());
+    const BubbleRoom room(canvasScaler->ScaleFactor(), BuildButtons());
     const BubbleRoom::Spot above = room.Find(iconPlace.y + bubbleLift, size, iconPlace.x, overIcon);
     const float top = entityPlace.y - belowEntity;
     // Below, it only has to keep the entity's foot under its width.
-    const BubbleRoom::Spot below = above.hidden > 0 ? room.Find(top - size.y, size, entityPlace.x, size.x / 2) : above;
+    const BubbleRoom::Spot below =
+        above.hidden > 0 ? room.FindBelow(top, size, entityPlace.x, size.x / 2, size.y) : above;
     if (below.hidden < above.hidden) {
         // Hanging, it grows downwards from its upper edge.
-        Bubble->SetAnchoredPosition({below.middle - iconPlace.x, top - rect->Size().y - iconPlace.y});
+        const float upper = below.bottom + size.y;
+        Bubble->SetAnchoredPosition({below.middle - iconPlace.x, upper - rect->Size().y - iconPlace.y});
+        PlaceTail(&below, iconPlace, entityPlace);
     } else {
         Bubble->SetAnchoredPosition({above.middle - iconPlace.x, bubbleLift});
+        PlaceTail(nullptr, iconPlace, entityPlace);
     }
+}
+
+// The tail stands on the hanging bubble's upper edge under its entity, as far as the straight part of the edge goes,
+// and grows with the bubble.
+void NotificationWindow::PlaceTail(const BubbleRoom::Spot* hanging, Vec2 iconPlace, Vec2 entityPlace) const {
+    if (!Tail) return;
+    Tail->Object().SetActive(hanging != nullptr);
+    if (!hanging) return;
+    const Vec2 size = OpenSize();
+    const float side = std::max(size.x / 2 - tailFromCorner, 0.0f);
+    const float x = std::clamp(entityPlace.x, hanging->middle - side, hanging->middle + side);
+    const Vec2 base{x, hanging->bottom + size.y - tailInBubble};
+    // Unturned it points down, so straight up is half a turn.
+    const Vec2 way = entityPlace - base;
+    const float lean = way.y > 0 ? std::atan2(way.x, way.y) * radToDeg : 0;
+    Tail->SetAnchoredPosition(base - iconPlace);
+    Tail->Object().SetLocalEulerAngles({0, 0, 180 - std::clamp(lean, -tailLean, tailLean)});
+    Tail->Object().SetLocalScale(Vec3{std::clamp(rect->Size().y / size.y, 0.0f, 1.0f)});
+}
+
+std::span<const BubbleRoom::Face> NotificationWindow::BuildButtons() const {
+    if (!modules || !modules->constructor) return {};
+    return modules->constructor->Buttons().Faces();
 }
 
 Rect NotificationWindow::Limits() const {

@@ -5,6 +5,7 @@
 #include "engine/motion/Tween.h"
 #include "entities/behaviours/INotificationWindow.h"
 #include "messages/EntityMessages.h"
+#include "ui/notifications/BubbleRoom.h"
 #include "ui/notifications/ProducerBadge.h"
 
 namespace Corvane {
@@ -34,6 +35,9 @@ public:
     // It covers the window's rectangle, and rests that far above the icon's middle unless the HUD is in the way there.
     Ref<RectTransform> Bubble;
     float bubbleLift = 0;
+    // A bubble that hangs below its entity points up at it with this, as the pin under one above points down. It
+    // points down when unturned, and turns about its wide end.
+    Ref<RectTransform> Tail;
 
     Ref<CanvasGroup> iconContainer;
     Ref<SceneObject> DefaultIcon;
@@ -65,6 +69,8 @@ private:
     void Place();
     Rect Limits() const;
     void PlaceBubble(Vec2 iconPlace, Vec2 entityPlace) const;
+    std::span<const BubbleRoom::Face> BuildButtons() const;
+    void PlaceTail(const BubbleRoom::Spot* hanging, Vec2 iconPlace, Vec2 entityPlace) const;
 
     ModuleRefs* modules = nullptr;
     RectTransform* rect = nullptr;

@@ -2,6 +2,10 @@
 #include "engine/canvas/Image.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "entities/construction/CableConnector.h"
+#include "entities/construction/EntityConstruction.h"
 #include "framework/localization/Loc.h"
 #include "level/LevelManager.h"
 #include "messages/InputMessages.h"
@@ -76,6 +80,31 @@ protected:
         const Vec2 common = glm::min(a.max, b.max) - glm::max(a.min, b.min);
         return common.x > 0.5f && common.y > 0.5f;
     }
+
+    // The second valley of the lake woods, with a cottage just under the banner and one in the open.
+    void BeginValley(glm::ivec2 size, SystemLanguage language) {
+        game.Host().screenSize = size;
+        Loc::Load(language);
+        Do("load 02_02_puzzle\n play\n wait 0.5");
+    }
+    // Where the player sees the faces of the build buttons that the board shows, in pixels: points across each.
+    std::vector<Vec2> BuildButtonFaces() const {
+        std::vector<Vec2> points;
+        for (const SceneObject* button : game.Modules().constructor->Buttons().Shown()) {
+            if (button->GetComponent<Helpers::CableConnector>()->mode == GenericStatus::CUSTOM) continue;
+            const Bounds& face = button->GetComponent<MeshFilter>()->sharedMesh->GetBounds();
+            for (const float u : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
+                for (const float v : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f}) {
+                    const Vec3 local = glm::mix(face.min, face.max, Vec3{u, 0, v});
+                    points.emplace_back(Camera::Main()->WorldToScreenPoint(button->TransformPoint(local)));
+                }
+            }
+        }
+        return points;
+    }
+    static constexpr Point underBanner{5, 7}, inTheOpen{10, 4};
+    static constexpr std::array sizes{glm::ivec2{1280, 720}, glm::ivec2{1024, 768}};
+    static constexpr std::array languages{SystemLanguage::English, SystemLanguage::German};
 
     static constexpr float scale = 720.0f / 500;
     static constexpr std::array top{"ProgressBar", "Hint", "TimeScore", "Score", "BtnPause"};
@@ -180,6 +209,63 @@ TEST_F(Notifications, ABubbleBesideTheOpenWheelStandsClearOfIt) {
             SCOPED_TRACE(fmt::format("{}x{} {}", size.x, size.y, EnumName(language)));
             EXPECT_GE(place.min.x, 0);
             EXPECT_FALSE(Overlap(place, PlaceOf(Element("PowerPlantInfoPanel/Adjuster/Card"))));
+        }
+    }
+}
+
+// A selected house's bubble leaves the player its build buttons to tap, and still shows whole: beside them where the
+// house stands in the open, and past those under it where the banner leaves it no room above.
+TEST_F(Notifications, ASelectedHousesBubbleCoversNoneOfItsBuildButtons) {
+    for (const glm::ivec2& size : sizes) {
+        for (const SystemLanguage language : languages) {
+            BeginValley(size, language);
+            for (const Point cottage : {underBanner, inTheOpen}) {
+                SCOPED_TRACE(
+                    fmt::format("{}x{} {} at {} {}", size.x, size.y, EnumName(language), cottage.x, cottage.y));
+                Do(fmt::format("tap {} {}\n wait 0.5", cottage.x, cottage.y));
+                NotificationWindow& window = *WindowOver(cottage);
+                ASSERT_TRUE(window.IsOpen());
+                const std::vector<Vec2> faces = BuildButtonFaces();
+                ASSERT_GE(faces.size(), 2 * 25);
+                const Rect bubble = EventSystem::ScreenRectOf(*window.Bubble);
+                EXPECT_GT(bubble.Size().x, 100 * float(size.y) / 500);
+                for (const Vec2& point : faces) EXPECT_FALSE(bubble.Contains(point)) << point.x << " " << point.y;
+                // Nor does it take the room of the HUD instead.
+                for (SceneObject* part : Hud()) EXPECT_FALSE(Overlap(bubble, PlaceOf(*part))) << part->Path();
+            }
+        }
+    }
+}
+
+// Where a bubble hangs below its house, between that house and others, its tail points up at the house that speaks,
+// as the pin under a bubble above points down; a bubble above has no tail.
+TEST_F(Notifications, ABubbleBelowItsHousePointsUpAtIt) {
+    for (const glm::ivec2& size : sizes) {
+        for (const SystemLanguage language : languages) {
+            BeginValley(size, language);
+            NotificationWindow& hanging = *WindowOver(underBanner);
+            for (const char* script : {"wait 0.3", "tap 5 7\n wait 0.5"}) {
+                SCOPED_TRACE(fmt::format("{}x{} {} after {}", size.x, size.y, EnumName(language), script));
+                hanging.Open({});
+                Do(script);
+                ASSERT_TRUE(hanging.IsOpen());
+                const Rect bubble = EventSystem::ScreenRectOf(*hanging.Bubble);
+                const Vec2 house{Camera::Main()->WorldToScreenPoint(At(underBanner).Object().Position())};
+                ASSERT_LT(bubble.max.y, house.y);
+                ASSERT_TRUE(IsShown(hanging.Tail->Object()));
+                const auto corners = hanging.Tail->WorldCorners();
+                const Vec2 tip = Vec2{corners[0] + corners[3]} / 2.0f;
+                const Vec2 base = Vec2{corners[1] + corners[2]} / 2.0f;
+                const float unit = float(size.y) / 500;
+                EXPECT_NEAR(base.y, bubble.max.y, 3 * unit);
+                EXPECT_TRUE(base.x > bubble.min.x && base.x < bubble.max.x);
+                EXPECT_GT(tip.y, bubble.max.y + 10 * unit);
+                // Towards the house, within a few degrees.
+                EXPECT_GT(glm::dot(glm::normalize(tip - base), glm::normalize(house - base)), std::cos(0.1f));
+            }
+            Do("tap 10 4\n wait 0.5");
+            ASSERT_TRUE(WindowOver(inTheOpen)->IsOpen());
+            EXPECT_FALSE(IsShown(WindowOver(inTheOpen)->Tail->Object()));
         }
     }
 }
