@@ -98,10 +98,7 @@ private:
         }
         connection.isConnecting = true;
         connection.givingUp = connection.due = now + errand.givingUp;
-        connection.watched = EPOLLIN | EPOLLOUT | EPOLLRDHUP;
-        epoll_event event{.events = connection.watched,
-                          .data = {.u64 = std::uint64_t(&connection - connections.data())}};
-        epoll_ctl(poller, EPOLL_CTL_ADD, connection.socket, &event);
+        Watch(connection, EPOLLIN | EPOLLOUT | EPOLLRDHUP);
     }
 
     void Unconnected(Connection& connection, Clock::time_point now) {
@@ -132,7 +129,7 @@ private:
             const ssize_t count = recv(connection.socket, start, sizeof(start), MSG_PEEK);
             if (count > 0) connection.received.assign(start, std::size_t(count));
             // Then the connection is left to itself until the crowd gives up on it.
-            if (count >= 0 || !IsWaiting()) Watch(connection, 0);
+            if (count >= 0 || !IsWaiting()) Watch(connection, connection.watched & EPOLLOUT);
             return true;
         }
         for (;;) {
@@ -179,7 +176,8 @@ private:
     void Watch(Connection& connection, std::uint32_t wanted) {
         if (wanted == connection.watched) return;
         epoll_event event{.events = wanted, .data = {.u64 = std::uint64_t(&connection - connections.data())}};
-        epoll_ctl(poller, wanted == 0 ? EPOLL_CTL_DEL : EPOLL_CTL_MOD, connection.socket, &event);
+        const int change = wanted == 0 ? EPOLL_CTL_DEL : connection.watched == 0 ? EPOLL_CTL_ADD : EPOLL_CTL_MOD;
+        epoll_ctl(poller, change, connection.socket, &event);
         connection.watched = wanted;
     }
 
