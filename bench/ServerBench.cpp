@@ -78,26 +78,50 @@ void ServerSlowCrowd(benchmark::State& state) {
 }
 BENCHMARK(ServerSlowCrowd)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
-// Each crowd that could once fill the server's memory, for 30 s against a server with its own defaults, while one
-// player on 127.0.0.1 lists and signs in by turns.
+// Each crowd that could once fill the server's memory, from that many addresses of its own, for 30 s against a server
+// with its own defaults, while one player on 127.0.0.1 lists and signs in by turns.
 void ServerMemoryCrowd(benchmark::State& state) {
-    const auto crowd = Support::MemoryCrowd(state.range());
+    const auto crowd = Support::MemoryCrowd(state.range(0));
+    const int addresses = int(state.range(1));
     Support::MemoryCrowdFigures figures;
     for (auto _ : state) {
         const Engine::TemporaryFolder folder;
-        figures = Support::RunMemoryCrowd(folder.Path(), crowd, std::chrono::seconds(30));
+        try {
+            figures = Support::RunMemoryCrowd(folder.Path(), crowd, addresses, std::chrono::seconds(30));
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+            return;
+        }
     }
-    state.SetLabel(std::array{"big bodies", "unread answers", "failing checks"}[std::size_t(crowd)]);
+    state.SetLabel(std::array{"heads that promise 4 MiB", "bodies of 4 MiB", "forms begun", "answers not taken",
+                              "uploads that fail their check"}[std::size_t(crowd)]);
     state.counters["peak_MB"] = double(figures.peakBytes) / 1e6;
     state.counters["answers"] = double(figures.answers);
     state.counters["failures"] = double(figures.failures);
     state.counters["slowest_list_ms"] = figures.slowestListMilliseconds;
     state.counters["slowest_sign_in_ms"] = figures.slowestSignInMilliseconds;
     state.counters["crowd_requests"] = double(figures.crowdRequests);
-    state.counters["crowd_503"] = double(figures.crowdBusy);
+    for (const auto& [status, count] : figures.crowdStatuses)
+        state.counters[fmt::format("crowd_{}", status)] = double(count);
+    state.counters["crowd_no_answer"] = double(figures.crowdUnanswered);
+    state.counters["crowd_open_at_end"] = double(figures.crowdOpenAtEnd);
     state.counters["crowd_checked"] = double(figures.crowdChecked);
-    if (figures.failures > 0) state.SkipWithError(fmt::format("{} requests failed", figures.failures).c_str());
+    state.counters["crowd_unconnected"] = double(figures.crowdUnconnected);
+    // The report shows no counters beside an error, and the figures of a crowd that the server fails are wanted too.
+    std::string all;
+    for (const auto& [name, counter] : state.counters) all += fmt::format(" {}={:.6g}", name, counter.value);
+    if (figures.failures > 0) state.SkipWithError(fmt::format("{} requests failed:{}", figures.failures, all).c_str());
 }
-BENCHMARK(ServerMemoryCrowd)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(ServerMemoryCrowd)
+    ->ArgNames({"crowd", "addresses"})
+    ->Args({int(Support::MemoryCrowd::promisedBodies), 30})
+    ->Args({int(Support::MemoryCrowd::bigBodies), 30})
+    ->Args({int(Support::MemoryCrowd::startedForms), 300})
+    ->Args({int(Support::MemoryCrowd::startedForms), 600})
+    ->Args({int(Support::MemoryCrowd::unreadAnswers), 100})
+    ->Args({int(Support::MemoryCrowd::failingChecks), 10})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 }  // namespace

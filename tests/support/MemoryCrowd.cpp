@@ -1,11 +1,12 @@
 #include "support/MemoryCrowd.h"
 
+#include "engine/platform/Sockets.h"
+#include "support/CrowdLoop.h"
 #include "support/LoopbackClient.h"
 #include "support/SampleUpload.h"
 #include "support/ServerProcess.h"
 #include "support/TimedPlayer.h"
 
-#include <atomic>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -53,17 +54,6 @@ nlohmann::json SignIn(const std::string& url, const std::string& from, const std
     return nlohmann::json::parse(reply.substr(std::min(reply.find("\r\n\r\n"), reply.size())), nullptr, false);
 }
 
-// What the crowd has done, counted from all of its threads.
-struct Tally {
-    std::atomic<std::int64_t> requests = 0, busy = 0, checked = 0;
-
-    void Count(const std::string& reply) {
-        ++requests;
-        if (reply.starts_with("HTTP/1.1 503 ")) ++busy;
-        if (reply.find("The level cannot be played") != std::string::npos) ++checked;
-    }
-};
-
 // The player on 127.0.0.1, who lists and signs in again by turns.
 class Player : public TimedPlayer {
 public:
@@ -86,112 +76,98 @@ private:
     static constexpr const char* device = "did-memory-crowd";
 };
 
-// Waits a moment, or less should the run end first.
-void Pause(std::chrono::milliseconds wait, Clock::time_point end) {
-    std::this_thread::sleep_until(std::min(Clock::now() + wait, end));
-}
-
-// Sends nearly all of a body of nearly 4 MiB, then a byte a second, until the server closes the connection.
-void SendBigBodies(const std::string& url, const std::string& from, Clock::time_point end, Tally& tally) {
-    const std::size_t length = 4 * mebibyte - 4096;
-    const std::string block(256 << 10, 'a');
-    while (Clock::now() < end) {
-        LoopbackClient client(url, from);
-        bool isOpen = client.Send(Posting("", length) + "data=");
-        for (std::size_t sent = 5; isOpen && sent + block.size() < length && Clock::now() < end; sent += block.size())
-            isOpen = client.Send(block) && !client.ClosesWithin(0ms);
-        while (isOpen && Clock::now() < end && !client.ClosesWithin(1s)) isOpen = client.Send("a");
-        tally.Count(client.Received());
-        Pause(1s, end);
-    }
-}
-
-// Asks for the level and never reads the answer, giving up on the connection only after the server has.
-void LeaveAnswersUnread(const std::string& url, const std::string& from, const std::string& request,
-                        Clock::time_point end, Tally& tally) {
-    while (Clock::now() < end) {
-        LoopbackClient client(url, from);
-        client.Send(request);
-        tally.Count("");
-        Pause(10s, end);
-    }
-}
-
-// Uploads a level that fails its check at the very end, again and again.
-void UploadBrokenLevels(const std::string& url, const std::string& from, const std::string& request,
-                        Clock::time_point end, Tally& tally) {
-    while (Clock::now() < end) {
-        LoopbackClient client(url, from);
-        client.Send(request);
-        client.ClosesWithin(std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now()) + 1s);
-        tally.Count(client.Received());
-        if (!IsAnswered(client.Received())) Pause(100ms, end);
-    }
-}
-
+// Apart from those of the other crowds, which use 127.0.0.x.
 std::string From(int address) {
-    return fmt::format("127.0.0.{}", 100 + address);
+    return fmt::format("127.0.{}.{}", 1 + address / 200, 10 + address % 200);
 }
 
-// One thread for each connection of the crowd.
-std::vector<std::jthread> Start(const std::string& url, MemoryCrowd crowd, const std::string& hash,
-                                Clock::time_point end, Tally& tally) {
-    std::vector<std::jthread> threads;
-    const auto each = [&](int addresses, const auto& connect) {
-        for (int address = 0; address < addresses; ++address)
-            for (int connection = 0; connection < 32; ++connection) threads.emplace_back(connect, From(address));
-    };
+int ConnectionsOf(MemoryCrowd crowd) {
+    return crowd == MemoryCrowd::promisedBodies ? 2 : 32;
+}
+
+// The request of each address, from which it is sent, and how its connections go on once it is.
+Errand ErrandOf(MemoryCrowd crowd, std::string from, std::shared_ptr<const std::string> request) {
+    Errand errand{.from = std::move(from), .request = std::move(request)};
+    if (crowd == MemoryCrowd::promisedBodies) errand.trickle = 2s;
+    if (crowd == MemoryCrowd::bigBodies) errand.trickle = 1s, errand.pause = 1s;
+    // Opened again at once when the server closes them at the request deadline.
+    if (crowd == MemoryCrowd::startedForms) errand.trickle = 3s;
+    // A reader that never reads cannot tell that the server has given up; it gives up itself after a while.
+    if (crowd == MemoryCrowd::unreadAnswers) errand.readsAnswer = false, errand.givingUp = 10s, errand.pause = 0ms;
+    return errand;
+}
+
+// The same request for every address.
+std::shared_ptr<const std::string> RequestOf(MemoryCrowd crowd) {
+    if (crowd == MemoryCrowd::promisedBodies) return std::make_shared<const std::string>(Posting("", 4 * mebibyte));
     if (crowd == MemoryCrowd::bigBodies)
-        each(16, [&](const std::string& from) { SendBigBodies(url, from, end, tally); });
-    if (crowd == MemoryCrowd::unreadAnswers) {
-        // Each address with a device of its own, whose session outlasts the run: the player's own are replaced as it
-        // signs in again.
-        const std::string form = "level=" + hash;
-        auto requests = std::make_shared<std::map<std::string, std::string>>();
-        for (int address = 0; address < 7; ++address) {
-            const nlohmann::json session = SignIn(url, From(address), fmt::format("did-reader-{}", address));
-            (*requests)[From(address)] = Posting(SessionHeaders(session), form.size()) + form;
-        }
-        each(7,
-             [&, requests](const std::string& from) { LeaveAnswersUnread(url, from, requests->at(from), end, tally); });
+        return std::make_shared<const std::string>(Posting("", 4 * mebibyte) +
+                                                   "data=" + std::string(4 * mebibyte - 4096 - 5, 'a'));
+    const std::string boundary = "crowd-form-boundary";
+    return std::make_shared<const std::string>(
+        Posting("Content-Type: multipart/form-data; boundary=" + boundary + "\r\n", 2000) + "--" + boundary +
+        "\r\nContent-Disposition: form-data; name=\"level\"\r\n\r\n");
+}
+
+// Each address with a device of its own, whose session outlasts the run: the player's own are replaced as it signs in
+// again. The connections of an address share its request, as each may hold two mebibytes.
+std::shared_ptr<const std::string> SignedRequestOf(MemoryCrowd crowd, const std::string& url, const std::string& from,
+                                                   const std::string& form, int address) {
+    const bool uploads = crowd == MemoryCrowd::failingChecks;
+    const nlohmann::json session =
+        SignIn(url, from, (uploads ? "did-crowd-" : "did-reader-") + std::to_string(address));
+    return std::make_shared<const std::string>(
+        Posting((uploads ? "P: AddLevelData\r\n" : "") + SessionHeaders(session), form.size()) + form);
+}
+
+std::vector<Errand> ErrandsOf(MemoryCrowd crowd, int addresses, const std::string& url, const std::string& hash) {
+    const bool isSigned = crowd == MemoryCrowd::unreadAnswers || crowd == MemoryCrowd::failingChecks;
+    const std::string form = crowd == MemoryCrowd::unreadAnswers
+                                 ? "level=" + hash
+                                 : "data=" + UrlEncoded(LevelOf(2 * mebibyte - 1024, ' ', true)) +
+                                       "&preview=" + UrlEncoded(Corvane::Testing::SampleJpg()) + "&name=crowd";
+    const std::shared_ptr<const std::string> shared = isSigned ? nullptr : RequestOf(crowd);
+    std::vector<Errand> errands;
+    for (int address = 0; address < addresses; ++address) {
+        const std::string from = From(address);
+        const auto request = isSigned ? SignedRequestOf(crowd, url, from, form, address) : shared;
+        for (int connection = 0; connection < ConnectionsOf(crowd); ++connection)
+            errands.push_back(ErrandOf(crowd, from, request));
     }
-    if (crowd == MemoryCrowd::failingChecks) {
-        const std::string form = "data=" + UrlEncoded(LevelOf(2 * mebibyte - 1024, ' ', true)) +
-                                 "&preview=" + UrlEncoded(Corvane::Testing::SampleJpg()) + "&name=crowd";
-        // Shared by the connections of each address, as each of them holds two mebibytes.
-        auto requests = std::make_shared<std::map<std::string, std::string>>();
-        for (int address = 0; address < 10; ++address) {
-            const nlohmann::json session = SignIn(url, From(address), fmt::format("did-crowd-{}", address));
-            (*requests)[From(address)] = Posting("P: AddLevelData\r\n" + SessionHeaders(session), form.size()) + form;
-        }
-        each(10,
-             [&, requests](const std::string& from) { UploadBrokenLevels(url, from, requests->at(from), end, tally); });
-    }
-    return threads;
+    return errands;
 }
 
 }  // namespace
 
-MemoryCrowdFigures RunMemoryCrowd(const std::string& dataFolder, MemoryCrowd crowd,
+MemoryCrowdFigures RunMemoryCrowd(const std::string& dataFolder, MemoryCrowd crowd, int addresses,
                                   std::chrono::milliseconds duration) {
+    // Every connection of the crowd is a file of this process; the server lifts its own limit.
+    constexpr int otherFiles = 64;
+    const int needed = addresses * ConnectionsOf(crowd) + otherFiles;
+    if (const int limit = Engine::Sockets::OpenFileLimit(true); limit < needed)
+        throw std::runtime_error(
+            fmt::format("The crowd needs {} open files, and this process may open {}", needed, limit));
     const ServerProcess server(dataFolder);
     Player player(server.Url());
     const std::string hash =
         crowd == MemoryCrowd::unreadAnswers ? player.Upload(LevelOf(2 * mebibyte - 1024, '\n', false)) : "";
-    Tally tally;
+    std::vector<Errand> errands = ErrandsOf(crowd, addresses, server.Url(), hash);
+    player.StartCounting();
     const Clock::time_point end = Clock::now() + duration;
-    {
-        const std::vector<std::jthread> threads = Start(server.Url(), crowd, hash, end, tally);
-        player.Play(end);
-    }
+    CrowdLoop loop(server.Url(), std::move(errands), end);
+    player.Play(end);
+    const CrowdTally tally = loop.Finish();
     MemoryCrowdFigures figures{.peakBytes = server.PeakBytes(),
                                .answers = std::int64_t(player.milliseconds.size()) - player.failures,
                                .failures = player.failures,
+                               .slowestListMilliseconds = player.slowestList,
+                               .slowestSignInMilliseconds = player.slowestSignIn,
                                .crowdRequests = tally.requests,
-                               .crowdBusy = tally.busy,
-                               .crowdChecked = tally.checked};
-    figures.slowestListMilliseconds = player.slowestList;
-    figures.slowestSignInMilliseconds = player.slowestSignIn;
+                               .crowdStatuses = tally.statuses,
+                               .crowdUnanswered = tally.unanswered,
+                               .crowdOpenAtEnd = tally.openAtEnd,
+                               .crowdChecked = tally.checked,
+                               .crowdUnconnected = tally.unconnected};
     if (crowd == MemoryCrowd::unreadAnswers && hash.empty()) figures.failures += 1;  // Nothing to download.
     return figures;
 }
