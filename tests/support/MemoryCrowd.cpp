@@ -19,12 +19,20 @@ using namespace std::chrono_literals;
 
 constexpr std::size_t mebibyte = 1 << 20;
 
-// A playable level padded to about that size; a broken one has something after its end.
-std::string LevelOf(std::size_t size, char padding, bool isBroken) {
+// A playable level padded to about that size.
+std::string LevelOf(std::size_t size, char padding) {
     std::string text = Corvane::Testing::SampleLevel();
     text.resize(size, padding);
-    if (isBroken) text.back() = '!';
     return text;
+}
+
+// A level of about that size that the check reads to its end before refusing it: most of it one long list of numbers,
+// each of which the check holds while it reads, and one byte after its end.
+std::string DenseBrokenLevelOf(std::size_t size) {
+    const std::string level = Corvane::Testing::SampleLevel();
+    std::string numbers = "\"pad\":[0";
+    while (numbers.size() + level.size() + 3 < size) numbers += ",0";
+    return "{" + numbers + "]," + level.substr(1) + "!";
 }
 
 std::string UrlEncoded(std::string_view text) {
@@ -124,7 +132,7 @@ std::vector<Errand> ErrandsOf(MemoryCrowd crowd, int addresses, const std::strin
     const bool isSigned = crowd == MemoryCrowd::unreadAnswers || crowd == MemoryCrowd::failingChecks;
     const std::string form = crowd == MemoryCrowd::unreadAnswers
                                  ? "level=" + hash
-                                 : "data=" + UrlEncoded(LevelOf(2 * mebibyte - 1024, ' ', true)) +
+                                 : "data=" + UrlEncoded(DenseBrokenLevelOf(2 * mebibyte - 1024)) +
                                        "&preview=" + UrlEncoded(Corvane::Testing::SampleJpg()) + "&name=crowd";
     const std::shared_ptr<const std::string> shared = isSigned ? nullptr : RequestOf(crowd);
     std::vector<Errand> errands;
@@ -150,7 +158,7 @@ MemoryCrowdFigures RunMemoryCrowd(const std::string& dataFolder, MemoryCrowd cro
     const ServerProcess server(dataFolder);
     Player player(server.Url());
     const std::string hash =
-        crowd == MemoryCrowd::unreadAnswers ? player.Upload(LevelOf(2 * mebibyte - 1024, '\n', false)) : "";
+        crowd == MemoryCrowd::unreadAnswers ? player.Upload(LevelOf(2 * mebibyte - 1024, '\n')) : "";
     std::vector<Errand> errands = ErrandsOf(crowd, addresses, server.Url(), hash);
     player.StartCounting();
     const Clock::time_point end = Clock::now() + duration;
