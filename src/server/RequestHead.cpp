@@ -81,7 +81,7 @@ std::optional<Answer> LengthRefusal(const Headers& headers) {
     if (!length) return std::nullopt;
     if (isCoded) return Unclear();
     std::uint64_t bytes = 0;
-    if (std::from_chars(length->data(), length->data() + length->size(), bytes).ec != std::errc{})
+    if (std::from_chars(length->data(), length->data() + length->size(), bytes).ec == std::errc::result_out_of_range)
         return Answer::Plain(413, "The request is too large");
     return std::nullopt;
 }
