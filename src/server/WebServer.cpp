@@ -287,11 +287,12 @@ private:
         request.path = path;
         request.connection = client.address;
         client.isSeen = true;
-        const RequestHead head = RequestHead::Of(connection);
-        request.headers = head.headers;
+        RequestHead head = RequestHead::Of(connection);
+        std::optional<Answer> refused = Refusal(head);
+        request.headers = std::move(head.headers);
         // The proxy adds its entry at the end, so that of several headers only the last one counts.
         request.client = ClientAddress(client.address, request.LastHeader("X-Forwarded-For"), settings.trustProxy);
-        if (std::optional<Answer> refused = Refusal(head)) return Reply(connection, client, std::move(*refused));
+        if (refused) return Reply(connection, client, std::move(*refused));
         const std::size_t length = std::strtoull(request.Header(MHD_HTTP_HEADER_CONTENT_LENGTH).c_str(), nullptr, 10);
         if (length > settings.mostBytes) return Reply(connection, client, TooLarge());
         exchange.isCostly = settings.isCostly(request);
