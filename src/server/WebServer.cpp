@@ -2,6 +2,7 @@
 
 #include "engine/platform/Sockets.h"
 #include "server/ClientAddress.h"
+#include "server/RequestHead.h"
 #include "server/Shares.h"
 #include "server/WebForm.h"
 #include "server/WorkerPool.h"
@@ -46,25 +47,6 @@ unsigned ConnectionsToHold() {
 // times as much, over every connection that the server holds, would by itself take more than half a gigabyte.
 constexpr std::size_t connectionBytes = 8 << 10;
 
-// Two lengths that differ, or a length beside a transfer coding, could be read by a proxy in front in one way and by
-// the server in another, so that one of them takes the end of a request for a request of its own.
-bool IsLengthPlain(const WebRequest::Headers& headers) {
-    std::optional<std::string_view> length;
-    bool isCoded = false;
-    for (const auto& [name, value] : headers) {
-        isCoded = isCoded || IsNamed(name, MHD_HTTP_HEADER_TRANSFER_ENCODING);
-        if (!IsNamed(name, MHD_HTTP_HEADER_CONTENT_LENGTH)) continue;
-        for (const auto part : std::views::split(std::string_view(value), ',')) {
-            std::string_view text(part.begin(), part.end());
-            text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
-            text.remove_suffix(text.size() - std::min(text.find_last_not_of(" \t") + 1, text.size()));
-            if (length && *length != text) return false;
-            length = text;
-        }
-    }
-    return !(length && isCoded);
-}
-
 Answer Busy() {
     return Answer::Plain(503, "The server is busy; try again shortly");
 }
@@ -101,18 +83,22 @@ public:
         if (!listening)
             throw std::runtime_error(fmt::format("Cannot listen on {} port {}", settings.host, settings.port));
         port = listening->port;
-        daemon = MHD_start_daemon(MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | (listening->isIpv6 ? MHD_USE_IPv6 : 0), 0,
-                                  &Admit, this, &Handle, this, MHD_OPTION_LISTEN_SOCKET, listening->socket,
-                                  MHD_OPTION_CONNECTION_TIMEOUT, unsigned(settings.patience.idleClose.count()),
-                                  MHD_OPTION_CONNECTION_LIMIT, unsigned(mostConnections),
-                                  MHD_OPTION_CONNECTION_MEMORY_LIMIT, connectionBytes, MHD_OPTION_NOTIFY_CONNECTION,
-                                  &Notice, this, MHD_OPTION_NOTIFY_COMPLETED, &Completed, this, MHD_OPTION_END);
+        // The library's log comes first, so that none of it goes to the standard error.
+        daemon = MHD_start_daemon(
+            MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG | (listening->isIpv6 ? MHD_USE_IPv6 : 0), 0,
+            &Admit, this, &Handle, this, MHD_OPTION_EXTERNAL_LOGGER, &Logged, this, MHD_OPTION_LISTEN_SOCKET,
+            listening->socket, MHD_OPTION_CONNECTION_TIMEOUT, unsigned(settings.patience.idleClose.count()),
+            MHD_OPTION_CONNECTION_LIMIT, unsigned(mostConnections), MHD_OPTION_CONNECTION_MEMORY_LIMIT, connectionBytes,
+            MHD_OPTION_NOTIFY_CONNECTION, &Notice, this, MHD_OPTION_NOTIFY_COMPLETED, &Completed, this, MHD_OPTION_END);
         if (!daemon) {
             Engine::Sockets::Close(listening->socket);
             throw std::runtime_error("Cannot start the web server");
         }
         waiter.emplace(MHD_get_daemon_info(daemon, MHD_DAEMON_INFO_EPOLL_FD)->epoll_fd);
-        thread = std::thread([this] { Run(); });
+        thread = std::thread([this] {
+            loopThread = std::this_thread::get_id();
+            Run();
+        });
     }
 
     ~Loop() {
@@ -149,6 +135,7 @@ private:
         Clock::time_point deadline;
         std::optional<std::list<MHD_Connection*>::iterator> arriving;  // Until its request has arrived whole.
         std::unique_ptr<Exchange> exchange;
+        bool isSeen = false;  // Once its head is the server's to answer rather than the library's.
     };
 
     static MHD_Result Admit(void* self, const sockaddr* address, socklen_t) {
@@ -170,6 +157,33 @@ private:
     static MHD_Result Handle(void* self, MHD_Connection* connection, const char* path, const char* method, const char*,
                              const char* bytes, std::size_t* count, void** exchange) {
         return static_cast<Loop*>(self)->Handles(connection, path, method, {bytes, *count}, *exchange, *count);
+    }
+
+    // This version of the library answers a length that is no number itself, before it calls for the request, and
+    // sends its answer's head twice, the first one's length covering the second: a proxy in front would take the
+    // second for a body. It says so in its log, before it answers, and the newest connection whose head it has read
+    // without calling for it is that one, which is answered here, once, and shut before the library can send anything.
+    static void Logged(void* self, const char* message, va_list) {
+        const std::string_view said = message;
+        if (said.starts_with("Failed to parse `Content-Length'") ||
+            said.starts_with("Too large value of 'Content-Length'"))
+            static_cast<Loop*>(self)->RefusedByLibrary();
+    }
+
+    void RefusedByLibrary() {
+        // The workers' calls into the library may log too, but the connections belong to this thread.
+        if (std::this_thread::get_id() != loopThread) return;
+        for (MHD_Connection* connection : std::views::reverse(arriving)) {
+            Held& client = held.at(connection);
+            if (client.isSeen || !IsHeadRead(connection)) continue;
+            client.isSeen = true;
+            const Answer answer =
+                Refusal(RequestHead::Of(connection)).value_or(Answer::Plain(400, "The request's head is malformed"));
+            Engine::Sockets::SendAtOnce(client.socket, Written(answer));
+            Engine::Sockets::ShutDown(client.socket);
+            Arrived(client);
+            return;
+        }
     }
 
     std::optional<std::string> CountedAs(const sockaddr* address) const {
@@ -272,17 +286,13 @@ private:
         request.method = method;
         request.path = path;
         request.connection = client.address;
-        MHD_get_connection_values(
-            connection, MHD_HEADER_KIND,
-            [](void* headers, MHD_ValueKind, const char* name, const char* value) {
-                static_cast<WebRequest::Headers*>(headers)->emplace_back(name, value ? value : "");
-                return MHD_YES;
-            },
-            &request.headers);
+        client.isSeen = true;
+        RequestHead head = RequestHead::Of(connection);
+        std::optional<Answer> refused = Refusal(head);
+        request.headers = std::move(head.headers);
         // The proxy adds its entry at the end, so that of several headers only the last one counts.
         request.client = ClientAddress(client.address, request.LastHeader("X-Forwarded-For"), settings.trustProxy);
-        if (!IsLengthPlain(request.headers))
-            return Reply(connection, client, Answer::Plain(400, "The request's length is unclear"));
+        if (refused) return Reply(connection, client, std::move(*refused));
         const std::size_t length = std::strtoull(request.Header(MHD_HTTP_HEADER_CONTENT_LENGTH).c_str(), nullptr, 10);
         if (length > settings.mostBytes) return Reply(connection, client, TooLarge());
         exchange.isCostly = settings.isCostly(request);
@@ -380,6 +390,7 @@ private:
     MHD_Daemon* daemon = nullptr;
     std::optional<Engine::Sockets::Waiter> waiter;
     std::atomic<bool> isEnding = false;
+    std::thread::id loopThread;  // The loop's, set as it starts: only there is the library's log heeded.
     std::thread thread;
 };
 

@@ -77,13 +77,26 @@ struct WebServerTest : testing::Test {
     std::string big = std::string(16 * mebibyte, 'x');
 };
 
-// A proxy in front that reads the length one way while the server reads it another would take the rest of one request
-// for another.
-TEST_F(WebServerTest, ARequestWhoseLengthCanBeReadTwoWaysIsRefused) {
+// The status of a reply that is one answer, whose length is true, followed by the close; 0 for any other.
+int StatusOfOneAnswer(const std::string& reply) {
+    const std::size_t headEnd = reply.find("\r\n\r\n");
+    const std::size_t length = reply.find("\r\nContent-Length: ");
+    if (!reply.starts_with("HTTP/1.1 ") || headEnd == std::string::npos || length > headEnd) return 0;
+    if (std::stoul(reply.substr(length + 18)) != reply.size() - headEnd - 4) return 0;
+    return std::stoi(reply.substr(9, 3));
+}
+
+// A proxy in front that reads a head one way while the server reads it another would take the rest of one request for
+// another: whatever HTTP/1.1 refuses is refused, at once and with one answer, before the deadline of an idle client.
+TEST_F(WebServerTest, AHeadThatCanBeReadTwoWaysIsRefusedAtOnceWithOneAnswer) {
     const WebServer server = Serve({});
     const std::string start = "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    const std::string get = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n";
     const std::string chunked = "Transfer-Encoding: chunked\r\n";
     const std::string body = "5\r\nauth=\r\n0\r\n\r\n";
+    const std::string browser = "User-Agent: Mozilla/5.0 (X11; Linux x86_64)\r\nAccept: text/html,*/*;q=0.8\r\n"
+                                "Accept-Language: de-DE,de;q=0.9\r\nAccept-Encoding: gzip, deflate\r\n"
+                                "Connection: keep-alive\r\nCookie: a=b; c=d\r\nUpgrade-Insecure-Requests: 1\r\n";
     const struct {
         std::string request;
         int status;
@@ -93,14 +106,37 @@ TEST_F(WebServerTest, ARequestWhoseLengthCanBeReadTwoWaysIsRefused) {
         {start + "Content-Length: 3, 5\r\n\r\nauth=", 400},
         {start + "Content-Length: 5\r\n" + chunked + "\r\n" + body, 400},
         {start + chunked + "Content-Length: 5\r\n\r\n" + body, 400},
+        // A blank before the colon, which the library keeps in the name.
+        {start + "Content-Length : 5\r\n\r\nauth=", 400},
+        {get + "X-Padding\t: a\r\n\r\n", 400},
+        {start + "Transfer-Encoding : chunked\r\nContent-Length: 5\r\n\r\n" + body, 400},
+        // A header that goes on over a further line, which the library adds to its name.
+        {get + "X-Padding: a\r\n b\r\n\r\n", 400},
+        {start + "Content-Length:\r\n 5\r\n\r\nauth=", 400},
+        {start + "Content-Length: 5\r\n\t3\r\n\r\nauth=", 400},
+        // Codings that the library would wait on until the deadline, finding no end to the body.
+        {start + "Transfer-Encoding: chunked, identity\r\n\r\n" + body, 501},
+        {start + "Transfer-Encoding: xchunked\r\n\r\n" + body, 501},
+        {start + "Transfer-Encoding: chunked \r\n\r\n" + body, 400},
+        {start + chunked + chunked + "\r\n" + body, 400},
+        // Lengths that the library refuses itself, before it calls for the request.
+        {start + "Content-Length: +6\r\n\r\nauth=x", 400},
+        {start + "Content-Length: 6a\r\n\r\nauth=x", 400},
+        {start + "Content-Length: -1\r\n\r\nauth=x", 400},
+        {start + "Content-Length: 0x6\r\n\r\nauth=x", 400},
+        {get + "Content-Length: +6\r\n\r\nauth=x", 400},
+        {start + "Content-Length: 18446744073709551622\r\n\r\nauth=x", 413},
         {start + "Content-Length: 5\r\nContent-Length: 5\r\n\r\nauth=", 200},
         {start + "Content-Length: 5\r\n\r\nauth=", 200},
+        {start + "Content-Length:5\r\n\r\nauth=", 200},
         {start + chunked + "\r\n" + body, 200},
+        {start + "Transfer-Encoding: Chunked\r\n\r\n" + body, 200},
+        {get + browser + "X-Empty:\r\nX-Blanks: \t a  b \t\r\n\r\n", 200},
     };
-    for (const auto& test : cases)
-        EXPECT_THAT(AskFrom(Url(server), "127.0.0.1", test.request),
-                    StartsWith(fmt::format("HTTP/1.1 {} ", test.status)))
-            << &test - cases;
+    for (const auto& test : cases) {
+        const std::string reply = AskFrom(Url(server), "127.0.0.1", test.request);
+        EXPECT_EQ(StatusOfOneAnswer(reply), test.status) << &test - cases << ": " << reply.substr(0, 600);
+    }
 }
 
 // What each connection holds of the library's own memory is small, as the server holds many of them.

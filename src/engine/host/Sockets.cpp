@@ -43,6 +43,10 @@ void Close(int socket) {
     close(socket);
 }
 
+bool SendAtOnce(int socket, std::string_view bytes) {
+    return send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT) == ssize_t(bytes.size());
+}
+
 void ShutDown(int socket) {
     shutdown(socket, SHUT_RDWR);
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct sockaddr;
 
@@ -20,6 +21,9 @@ struct Listener {
 std::optional<Listener> Listen(const std::string& host, int port);
 
 void Close(int socket);
+
+// Sends what the connection takes at once, without waiting for room; whether it took all of it.
+bool SendAtOnce(int socket, std::string_view bytes);
 
 // Ends both ways of a connection while its number stays taken, so that whoever reads it next finds it closed.
 void ShutDown(int socket);
