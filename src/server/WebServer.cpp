@@ -390,7 +390,7 @@ private:
     MHD_Daemon* daemon = nullptr;
     std::optional<Engine::Sockets::Waiter> waiter;
     std::atomic<bool> isEnding = false;
-    std::thread::id loopThread;  // The loop's, set as it starts: only there is the library's log heeded.
+    std::atomic<std::thread::id> loopThread;  // The loop's, set as it starts: only there is the library's log heeded.
     std::thread thread;
 };
 
