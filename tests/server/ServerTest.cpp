@@ -166,7 +166,7 @@ TEST(SessionTest, ADeviceKeepsItsEightNewestSessionsThoughMadeInOneSecond) {
         TemporaryFolder folder;
         const std::string file = folder.Path() + "/test.sqlite";
         Database(file, schema);
-        Backend backend(file);
+        Backend backend(file, {.clock = &AtOne});
         const auto post = [&](Fields fields, const Credentials& player = {}) {
             return ReadReply(backend.Post({"list", std::move(fields), player, 1, "198.51.100.7"}).body);
         };
