@@ -367,7 +367,8 @@ bool Backend::CheckStored(std::string_view hash) {
 
 bool Backend::CheckStored(const std::vector<CommunityStore::Listing>& levels) {
     bool playable = true;
-    for (const CommunityStore::Listing& level : levels) playable = CheckStored(level.hash) && playable;
+    for (const CommunityStore::Listing& level : levels)
+        if (!level.passed) playable = CheckStored(level.hash) && playable;
     return playable;
 }
 

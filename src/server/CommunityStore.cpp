@@ -45,7 +45,8 @@ constexpr std::uintmax_t pagesAroundADroppingStep = 16;
 std::vector<CommunityStore::Listing> Listings(Rows rows) {
     std::vector<CommunityStore::Listing> listings;
     while (rows.Next())
-        listings.push_back({rows.Bytes(0), rows.Bytes(1), rows.Number(2), rows.Number(3), rows.Number(4)});
+        listings.push_back(
+            {rows.Bytes(0), rows.Bytes(1), rows.Number(2), rows.Number(3), rows.Number(4), rows.Number(5) != 0});
     return listings;
 }
 
@@ -215,8 +216,9 @@ bool CommunityStore::Vote(DeviceKey device, std::string_view hash, bool up) {
 }
 
 std::optional<CommunityStore::Listing> CommunityStore::FindLevel(std::string_view hash) {
-    const std::vector<Listing> found =
-        Listings(database.Query("SELECT hash, author, rating, votes, created FROM levels WHERE hash = ?", hash));
+    const std::vector<Listing> found = Listings(database.Query(
+        "SELECT hash, author, rating, votes, created, id IN (SELECT id FROM temp.passed) FROM levels WHERE hash = ?",
+        hash));
     return found.empty() ? std::nullopt : std::optional(found.front());
 }
 
@@ -239,21 +241,22 @@ std::optional<std::string> CommunityStore::RandomHash() {
 }
 
 std::vector<CommunityStore::Listing> CommunityStore::Top() {
-    return Listings(database.Query(
-        "SELECT hash, author, rating, votes, created FROM levels WHERE id NOT IN (SELECT id FROM unplayable) "
-        "ORDER BY rating DESC, votes DESC, id DESC LIMIT ?",
-        listLength));
+    return Listings(database.Query("SELECT hash, author, rating, votes, created, id IN (SELECT id FROM temp.passed) "
+                                   "FROM levels WHERE id NOT IN (SELECT id FROM unplayable) "
+                                   "ORDER BY rating DESC, votes DESC, id DESC LIMIT ?",
+                                   listLength));
 }
 
 std::vector<CommunityStore::Listing> CommunityStore::Newest() {
-    return Listings(database.Query(
-        "SELECT hash, author, rating, votes, created FROM levels WHERE id NOT IN (SELECT id FROM unplayable) "
-        "ORDER BY id DESC LIMIT ?",
-        listLength));
+    return Listings(database.Query("SELECT hash, author, rating, votes, created, id IN (SELECT id FROM temp.passed) "
+                                   "FROM levels WHERE id NOT IN (SELECT id FROM unplayable) "
+                                   "ORDER BY id DESC LIMIT ?",
+                                   listLength));
 }
 
 std::vector<CommunityStore::Listing> CommunityStore::NewestOf(DeviceKey device) {
-    return Listings(database.Query("SELECT hash, author, rating, votes, created FROM levels WHERE device = ? AND id "
+    return Listings(database.Query("SELECT hash, author, rating, votes, created, id IN (SELECT id FROM temp.passed) "
+                                   "FROM levels WHERE device = ? AND id "
                                    "NOT IN (SELECT id FROM unplayable) "
                                    "ORDER BY id DESC LIMIT ?",
                                    device, listLength));

@@ -31,6 +31,7 @@ public:
         std::int64_t rating;  // The share of up votes, in percent.
         std::int64_t votes;
         std::int64_t created;
+        bool passed;  // Whether it has passed today's check since the start.
     };
     struct Upload {
         std::string_view text;
