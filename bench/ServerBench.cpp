@@ -1,6 +1,7 @@
 #include "engine/host/HeadlessRun.h"
 #include "server/Backend.h"
 #include "support/MemoryCrowd.h"
+#include "support/SampleUpload.h"
 #include "support/ServerLoad.h"
 #include "support/SlowCrowd.h"
 
@@ -10,17 +11,25 @@ namespace {
 
 using namespace Corvane::Server;
 
+// A level that can be played, which the number makes a text of its own: spaces, tabs and line breaks after it, as
+// digits.
+std::string PlayableLevel(int number) {
+    std::string text = Corvane::Testing::SampleLevel();
+    for (; number > 0; number /= 3) text += " \t\n"[number % 3];
+    return text;
+}
+
 // A community of that many levels, every third with a vote. The asking player made the twenty oldest, so that the
 // reply is equally long at every size.
 struct Community {
     explicit Community(int levels) {
         CommunityStore store(file);
-        call.credentials = store.OpenSession("did-asker", 0);
-        const CommunityStore::DeviceKey asker = store.FindSession(call.credentials, 0)->device.value();
+        call.credentials = store.OpenSession("did-asker", call.time);
+        const CommunityStore::DeviceKey asker = store.FindSession(call.credentials, call.time)->device.value();
         store.Transact([&] {
             for (int number = 0; number < levels; ++number) {
                 const auto author = number < CommunityStore::listLength ? asker : asker + 1 + number % 500;
-                const std::string hash = store.AddLevel(author, {std::to_string(number), "picture", "Author"}, number);
+                const std::string hash = store.AddLevel(author, {PlayableLevel(number), "picture", "Author"}, number);
                 if (number % 3 == 0) store.Vote(asker, hash, number % 2 == 0);
             }
         });
@@ -28,17 +37,33 @@ struct Community {
 
     Engine::TemporaryFolder folder;
     std::string file = folder.Path() + "/community.sqlite";
-    Call call{.page = "list"};
+    Call call{.page = "list", .time = std::time(nullptr)};
 };
 
-void ServerList(benchmark::State& state) {
+const Community& CommunityOf(std::int64_t levels) {
     static std::map<std::int64_t, Community> communities;  // The library calls each case several times.
-    const Community& community = communities.try_emplace(state.range(), int(state.range())).first->second;
+    return communities.try_emplace(levels, int(levels)).first->second;
+}
+
+void ServerList(benchmark::State& state) {
+    const Community& community = CommunityOf(state.range());
     Backend backend(community.file);
     for (auto _ : state)
         if (backend.Post(community.call).status != 200) state.SkipWithError("The list was refused");
 }
 BENCHMARK(ServerList)->Arg(100)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+// A server started on a store that an older server kept, from its making until it has answered its first list.
+void ServerStart(benchmark::State& state) {
+    const Community& community = CommunityOf(state.range());
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        Backend backend(community.file);
+        if (backend.Post(community.call).status != 200) state.SkipWithError("The list was refused");
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+BENCHMARK(ServerStart)->Arg(20'000)->Arg(100'000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // 64 players at once for 30 s on a real server, killed at the end; then every answered upload is looked for.
 void ServerLoad(benchmark::State& state) {

@@ -130,9 +130,8 @@ private:
         if (call.page == "AddLevelData") return AddLevel();
         if (call.page.empty()) return Has("level") ? Download() : Json::object();
         if (call.page == "list") return Lists();
+        if (call.page == "random") return Random();
         const std::scoped_lock lock(backend.mutex);
-        if (call.page == "random")
-            return Command("level", Required(store.RandomHash(), notFound, "There are no levels"));
         if (call.page == "vote") return Vote();
         throw Refusal(notFound, "There is no such page");
     }
@@ -140,10 +139,11 @@ private:
     Json Download() {
         std::optional<CommunityStore::Listing> found;
         std::optional<std::string> text;
+        backend.CheckStored(Field("level"));
         {
             const std::scoped_lock lock(backend.mutex);
             found = store.FindLevel(Field("level"));
-            if (found && store.IsUnplayable(found->hash)) throw Refusal(gone, unplayable);
+            if (found && !store.HasPassed(found->hash)) throw Refusal(gone, unplayable);
             if (found) text = store.LevelText(found->hash);
         }
         const CommunityStore::Listing level = Required(std::move(found), notFound, noSuchLevel);
@@ -154,15 +154,26 @@ private:
         return reply;
     }
 
+    // A level that fails its check is left out of the lists that are asked again.
     Json Lists() {
         std::vector<CommunityStore::Listing> top, news, user;
-        {
+        do {
             const std::scoped_lock lock(backend.mutex);
             top = store.Top();
             news = store.Newest();
             if (device) user = store.NewestOf(*device);
-        }
+        } while (!(backend.CheckStored(top) && backend.CheckStored(news) && backend.CheckStored(user)));
         return {{"type", ReplyType::LevelLists}, {"top", Cards(top)}, {"news", Cards(news)}, {"user", Cards(user)}};
+    }
+
+    // A level that fails its check is left out of the draws that follow.
+    Json Random() {
+        std::string drawn;
+        do {
+            const std::scoped_lock lock(backend.mutex);
+            drawn = Required(store.RandomHash(), notFound, "There are no levels");
+        } while (!backend.CheckStored(drawn));
+        return Command("level", drawn);
     }
 
     Json Vote() {
@@ -203,18 +214,16 @@ private:
         return Command("levelLink", backend.publicUrl + store.AddLevel(owner, upload, call.time));
     }
 
-    // What is written counts with all that it adds on disk, so that the folder stays within the limit. Until the log is
-    // written back, its pages count twice over, once in it and once in the database; pages that deleted rows have left
-    // free are taken first. Room is kept for the log of a step of the sweep, which has to go on however full the folder
-    // is. Near the limit the log is emptied before anything is refused.
-    bool MakeRoom(std::uintmax_t room) {
-        const auto fits = [&] {
-            return store.DiskBytes() - store.FreeBytes() + room + store.RoomForDropping() <=
-                   backend.settings.limits.dataBytes;
-        };
-        if (fits()) return true;
+    // What is written counts with all that it adds on disk, so that the folder stays within the limit. Its pages go
+    // into the log first, which keeps the size that it has grown to, and later into the file, where pages that deleted
+    // rows have left free are taken before the file grows. Room is kept for the log of a step of the sweep, which has
+    // to go on however full the folder is. When the log is what takes the room, it is emptied before anything is
+    // refused.
+    bool MakeRoom(std::uintmax_t pages) {
+        const std::uintmax_t limit = backend.settings.limits.dataBytes;
+        if (store.Fits(pages, limit)) return true;
         store.EmptyLog();
-        return fits();
+        return store.Fits(pages, limit);
     }
 
     // A device that the server does not know yet has uploaded nothing.
@@ -300,15 +309,8 @@ Backend::Backend(const std::filesystem::path& databaseFile, BackendSettings chos
       addressUploads(settings.limits.uploadsPerAddress, settings.limits.uploadWindow),
       votes(settings.limits.votesPerAddress, settings.limits.voteWindow),
       sweeper([this](const std::stop_token& stop) { SweepUntilStopped(stop); }) {
-    const std::scoped_lock lock(mutex);
-    store.SetAsideUnplayable([this](std::string_view text) {
-        try {
-            settings.checkLevel(text);
-            return true;
-        } catch (const LevelRefused&) {
-            return false;
-        }
-    });
+    if (settings.checkStoredLevels)
+        checker = std::jthread([this](const std::stop_token& stop) { CheckStoredUntilStopped(stop); });
 }
 
 Answer Backend::Post(const Call& call) {
@@ -331,14 +333,71 @@ Answer Backend::Preview(std::string_view hash) {
 }
 
 Answer Backend::LinkPage(std::string_view hash) {
+    CheckStored(hash);
     {
         const std::scoped_lock lock(mutex);
         if (!store.FindLevel(hash)) return Answer::Plain(notFound, noSuchLevel);
-        if (store.IsUnplayable(hash)) return Answer::Plain(gone, unplayable);
+        if (!store.HasPassed(hash)) return Answer::Plain(gone, unplayable);
     }
     return {ok,
             fmt::format("This is a level for Tovara. To play it, run: tovara --server {0} {0}{1}\n", publicUrl, hash),
             "text/plain; charset=utf-8"};
+}
+
+// A server starts on a large store at once: a stored level is checked when it is first about to be served, listed or
+// drawn, and otherwise by the pass through them all. The check of a large text takes much memory, so stored levels are
+// checked one at a time, whoever asks, and without the store held meanwhile.
+bool Backend::CheckStored(std::string_view hash) {
+    {
+        const std::scoped_lock lock(mutex);
+        if (!store.IsUnchecked(hash)) return store.HasPassed(hash);
+    }
+    const std::scoped_lock oneAtATime(checkMutex);
+    std::optional<std::string> text;
+    {
+        const std::scoped_lock lock(mutex);
+        text = store.UncheckedText(hash);
+        if (!text) return store.HasPassed(hash);
+    }
+    const bool playable = Playable(*text);
+    const std::scoped_lock lock(mutex);
+    store.SetChecked(hash, playable);
+    return playable;
+}
+
+bool Backend::CheckStored(const std::vector<CommunityStore::Listing>& levels) {
+    bool playable = true;
+    for (const CommunityStore::Listing& level : levels)
+        if (!level.passed) playable = CheckStored(level.hash) && playable;
+    return playable;
+}
+
+bool Backend::Playable(std::string_view text) const {
+    try {
+        settings.checkLevel(text);
+        return true;
+    } catch (const LevelRefused&) {
+        return false;
+    }
+}
+
+// A level at a time, so that the store is held only to find it and to note what its check found.
+void Backend::CheckStoredUntilStopped(const std::stop_token& stop) {
+    try {
+        for (std::int64_t after = 0; !stop.stop_requested();) {
+            std::optional<std::pair<std::int64_t, std::string>> next;
+            {
+                const std::scoped_lock lock(mutex);
+                next = store.UncheckedAfter(after);
+            }
+            if (!next) return;
+            after = next->first;
+            CheckStored(next->second);
+        }
+    } catch (const std::exception& failure) {
+        // The levels that are left are checked as they are asked for.
+        fmt::print(stderr, "error: the community server could not check its stored levels: {}\n", failure.what());
+    }
 }
 
 // After a flood the sweep has many steps to take, each written through to the disk: the store is held for one at a
@@ -351,7 +410,7 @@ void Backend::Sweep(const std::stop_token& stop) {
         if (stop.stop_requested()) return;
         {
             const std::scoped_lock lock(mutex);
-            if (store.DiskBytes() + store.RoomForDropping() > settings.limits.dataBytes) store.EmptyLog();
+            if (!store.Fits(0, settings.limits.dataBytes)) store.EmptyLog();
             step();
         }
         std::this_thread::sleep_for(pause);
@@ -360,17 +419,19 @@ void Backend::Sweep(const std::stop_token& stop) {
     for (Allowance* allowance : {&newDevices, &deviceUploads, &addressUploads, &votes}) allowance->Forget(now);
 }
 
+// The first sweep comes at the start, so that a server started again on a folder that a crowd has filled takes new
+// players as soon as the crowd's sessions have passed, and not only ten minutes later.
 void Backend::SweepUntilStopped(const std::stop_token& stop) {
     std::unique_lock lock(sweepMutex);
     const auto stopped = [&stop] { return stop.stop_requested(); };
-    while (!sweepWait.wait_for(lock, stop, settings.limits.sweepEvery, stopped)) {
+    do {
         try {
             Sweep(stop);
         } catch (const std::exception& failure) {
             // The game's log belongs to the main thread. The next sweep tries again.
             fmt::print(stderr, "error: the community server could not drop old sessions: {}\n", failure.what());
         }
-    }
+    } while (!sweepWait.wait_for(lock, stop, settings.limits.sweepEvery, stopped));
 }
 
 }  // namespace Corvane::Server

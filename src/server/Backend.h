@@ -41,6 +41,9 @@ struct BackendSettings {
     std::function<std::int64_t()> clock = [] { return std::int64_t(std::time(nullptr)); };
     // Throws LevelRefused for a level that cannot be played.
     std::function<void(std::string_view text)> checkLevel = [](std::string_view text) { LevelCheck::Read(text); };
+    // Besides those that are about to be served, listed or drawn, the stored levels are checked one after another from
+    // the start, in the background.
+    bool checkStoredLevels = true;
 };
 
 // What the community server says to each request, with the web left out. Any thread may ask, and many at once: the
@@ -64,6 +67,12 @@ private:
 
     void Sweep(const std::stop_token& stop);
     void SweepUntilStopped(const std::stop_token& stop);
+    // Checks the stored level if it has not been checked since the start. False when it cannot be played, or is not
+    // there.
+    bool CheckStored(std::string_view hash);
+    bool CheckStored(const std::vector<CommunityStore::Listing>& levels);
+    bool Playable(std::string_view text) const;
+    void CheckStoredUntilStopped(const std::stop_token& stop);
 
     BackendSettings settings;
     std::string publicUrl;
@@ -72,7 +81,9 @@ private:
     Allowance newDevices, deviceUploads, addressUploads, votes;
     std::mutex sweepMutex;
     std::condition_variable_any sweepWait;
-    std::jthread sweeper;  // Last, so that it stops before the rest goes.
+    std::mutex checkMutex;  // Over the checks of stored levels, which take much memory for a large text.
+    std::jthread sweeper;   // The threads last, so that they stop before the rest goes.
+    std::jthread checker;
 };
 
 }  // namespace Corvane::Server

@@ -45,7 +45,8 @@ constexpr std::uintmax_t pagesAroundADroppingStep = 16;
 std::vector<CommunityStore::Listing> Listings(Rows rows) {
     std::vector<CommunityStore::Listing> listings;
     while (rows.Next())
-        listings.push_back({rows.Bytes(0), rows.Bytes(1), rows.Number(2), rows.Number(3), rows.Number(4)});
+        listings.push_back(
+            {rows.Bytes(0), rows.Bytes(1), rows.Number(2), rows.Number(3), rows.Number(4), rows.Number(5) != 0});
     return listings;
 }
 
@@ -60,26 +61,48 @@ std::optional<std::int64_t> FirstNumber(Rows rows) {
 }  // namespace
 
 // A file from before sessions were numbered gets the number, 0 for the sessions that it holds, which are older than any
-// new one. The levels that are set aside are kept in memory only, beside the file, which stays as it is.
+// new one. What the checks of stored levels found is kept in memory only, beside the file, which stays as it is.
 CommunityStore::CommunityStore(const std::filesystem::path& file) : database(file, schema) {
     if (FirstNumber(database.Query("SELECT count(*) FROM pragma_table_info('sessions') WHERE name = 'made'")) == 0)
         database.Execute("ALTER TABLE sessions ADD COLUMN made INTEGER NOT NULL DEFAULT 0");
     database.Execute("PRAGMA temp_store = MEMORY");
+    database.Execute("CREATE TEMP TABLE passed (id INTEGER PRIMARY KEY)");
     database.Execute("CREATE TEMP TABLE unplayable (id INTEGER PRIMARY KEY)");
 }
 
-void CommunityStore::SetAsideUnplayable(const std::function<bool(std::string_view text)>& playable) {
-    std::vector<std::int64_t> unplayable;
-    for (Rows rows = database.Query("SELECT id, text FROM contents"); rows.Next();)
-        if (!playable(rows.Bytes(1))) unplayable.push_back(rows.Number(0));
-    Transact([&] {
-        for (const std::int64_t id : unplayable) database.Execute("INSERT OR IGNORE INTO unplayable VALUES (?)", id);
-    });
+std::optional<std::string> CommunityStore::UncheckedText(std::string_view hash) {
+    return FirstBytes(database.Query("SELECT text FROM levels JOIN contents USING (id) WHERE hash = ? AND "
+                                     "id NOT IN (SELECT id FROM temp.passed) AND "
+                                     "id NOT IN (SELECT id FROM temp.unplayable)",
+                                     hash));
 }
 
-bool CommunityStore::IsUnplayable(std::string_view hash) {
-    return FirstNumber(database.Query("SELECT count(*) FROM levels JOIN unplayable USING (id) WHERE hash = ?", hash)) >
+bool CommunityStore::IsUnchecked(std::string_view hash) {
+    return FirstNumber(database.Query("SELECT count(*) FROM levels WHERE hash = ? AND "
+                                      "id NOT IN (SELECT id FROM temp.passed) AND "
+                                      "id NOT IN (SELECT id FROM temp.unplayable)",
+                                      hash)) > 0;
+}
+
+void CommunityStore::SetChecked(std::string_view hash, bool playable) {
+    if (playable)
+        database.Execute("INSERT OR IGNORE INTO temp.passed SELECT id FROM levels WHERE hash = ?", hash);
+    else
+        database.Execute("INSERT OR IGNORE INTO temp.unplayable SELECT id FROM levels WHERE hash = ?", hash);
+}
+
+bool CommunityStore::HasPassed(std::string_view hash) {
+    return FirstNumber(database.Query("SELECT count(*) FROM levels JOIN temp.passed USING (id) WHERE hash = ?", hash)) >
            0;
+}
+
+std::optional<std::pair<std::int64_t, std::string>> CommunityStore::UncheckedAfter(std::int64_t id) {
+    Rows rows = database.Query("SELECT id, hash FROM levels WHERE id > ?1 AND "
+                               "NOT EXISTS (SELECT 1 FROM temp.passed WHERE passed.id = levels.id) AND "
+                               "NOT EXISTS (SELECT 1 FROM temp.unplayable WHERE unplayable.id = levels.id) "
+                               "ORDER BY id LIMIT 1",
+                               id);
+    return rows.Next() ? std::optional(std::pair(rows.Number(0), rows.Bytes(1))) : std::nullopt;
 }
 
 CommunityStore::Credentials CommunityStore::OpenSession(std::string_view deviceId, std::int64_t now,
@@ -160,23 +183,24 @@ std::string CommunityStore::AddLevel(DeviceKey device, const Upload& upload, std
     Transact([&] {
         database.Execute("INSERT INTO levels (hash, device, author, created) VALUES (?, ?, ?, ?)", hash, device,
                          upload.author, now);
-        database.Execute("INSERT INTO contents VALUES (?, ?, ?)", database.LastInsertedId(), Blob{upload.text},
-                         Blob{upload.preview});
+        const std::int64_t id = database.LastInsertedId();
+        database.Execute("INSERT INTO contents VALUES (?, ?, ?)", id, Blob{upload.text}, Blob{upload.preview});
+        database.Execute("INSERT INTO temp.passed VALUES (?)", id);
     });
     return hash;
 }
 
 std::uintmax_t CommunityStore::RoomFor(const Upload& upload) {
     const std::uintmax_t bytes = upload.text.size() + upload.preview.size() + upload.author.size() + rowBytes;
-    return database.RoomFor(bytes, pagesAroundAnUpload);
+    return database.PagesFor(bytes, pagesAroundAnUpload);
 }
 
 std::uintmax_t CommunityStore::RoomForSignIn() {
-    return database.RoomFor(0, pagesAroundASignIn);
+    return database.PagesFor(0, pagesAroundASignIn);
 }
 
-std::uintmax_t CommunityStore::RoomForDropping() {
-    return database.RoomFor(0, pagesAroundADroppingStep);
+bool CommunityStore::Fits(std::uintmax_t pages, std::uintmax_t limit) {
+    return database.DiskBytesAfter(pages) + database.BytesOfPages(pagesAroundADroppingStep) <= limit;
 }
 
 bool CommunityStore::Vote(DeviceKey device, std::string_view hash, bool up) {
@@ -192,8 +216,9 @@ bool CommunityStore::Vote(DeviceKey device, std::string_view hash, bool up) {
 }
 
 std::optional<CommunityStore::Listing> CommunityStore::FindLevel(std::string_view hash) {
-    const std::vector<Listing> found =
-        Listings(database.Query("SELECT hash, author, rating, votes, created FROM levels WHERE hash = ?", hash));
+    const std::vector<Listing> found = Listings(database.Query(
+        "SELECT hash, author, rating, votes, created, id IN (SELECT id FROM temp.passed) FROM levels WHERE hash = ?",
+        hash));
     return found.empty() ? std::nullopt : std::optional(found.front());
 }
 
@@ -216,21 +241,22 @@ std::optional<std::string> CommunityStore::RandomHash() {
 }
 
 std::vector<CommunityStore::Listing> CommunityStore::Top() {
-    return Listings(database.Query(
-        "SELECT hash, author, rating, votes, created FROM levels WHERE id NOT IN (SELECT id FROM unplayable) "
-        "ORDER BY rating DESC, votes DESC, id DESC LIMIT ?",
-        listLength));
+    return Listings(database.Query("SELECT hash, author, rating, votes, created, id IN (SELECT id FROM temp.passed) "
+                                   "FROM levels WHERE id NOT IN (SELECT id FROM unplayable) "
+                                   "ORDER BY rating DESC, votes DESC, id DESC LIMIT ?",
+                                   listLength));
 }
 
 std::vector<CommunityStore::Listing> CommunityStore::Newest() {
-    return Listings(database.Query(
-        "SELECT hash, author, rating, votes, created FROM levels WHERE id NOT IN (SELECT id FROM unplayable) "
-        "ORDER BY id DESC LIMIT ?",
-        listLength));
+    return Listings(database.Query("SELECT hash, author, rating, votes, created, id IN (SELECT id FROM temp.passed) "
+                                   "FROM levels WHERE id NOT IN (SELECT id FROM unplayable) "
+                                   "ORDER BY id DESC LIMIT ?",
+                                   listLength));
 }
 
 std::vector<CommunityStore::Listing> CommunityStore::NewestOf(DeviceKey device) {
-    return Listings(database.Query("SELECT hash, author, rating, votes, created FROM levels WHERE device = ? AND id "
+    return Listings(database.Query("SELECT hash, author, rating, votes, created, id IN (SELECT id FROM temp.passed) "
+                                   "FROM levels WHERE device = ? AND id "
                                    "NOT IN (SELECT id FROM unplayable) "
                                    "ORDER BY id DESC LIMIT ?",
                                    device, listLength));

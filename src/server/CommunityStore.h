@@ -31,6 +31,7 @@ public:
         std::int64_t rating;  // The share of up votes, in percent.
         std::int64_t votes;
         std::int64_t created;
+        bool passed;  // Whether it has passed today's check since the start.
     };
     struct Upload {
         std::string_view text;
@@ -52,15 +53,22 @@ public:
     void DropExpired(std::int64_t now, const std::function<void(const std::function<void()>& step)>& inSteps);
     bool HasDevice(DeviceKey device);
 
-    // Returns the level's hash. A text that is there already stays as it is, and its first author's.
+    // For a level that has passed the check. Returns its hash. A text that is there already stays as it is, and its
+    // first author's.
     std::string AddLevel(DeviceKey device, const Upload& upload, std::int64_t now);
     // Replaces the device's earlier vote. False when there is no such level.
     bool Vote(DeviceKey device, std::string_view hash, bool up);
 
-    // Levels that an older server stored and that cannot be played today are set aside: they stay in the file, and
-    // are left out of the lists and the draw. New uploads are checked before they are stored.
-    void SetAsideUnplayable(const std::function<bool(std::string_view text)>& playable);
-    bool IsUnplayable(std::string_view hash);
+    // Levels that an older server stored may not pass today's check. Until a stored level has been checked since the
+    // start it is neither served, nor listed, nor drawn: the caller checks it first, and tells the result, which is
+    // kept in memory only, beside the file, which stays as it is. New uploads are checked before they are stored.
+    // None for a level that has been checked, or that there is not.
+    std::optional<std::string> UncheckedText(std::string_view hash);
+    bool IsUnchecked(std::string_view hash);
+    void SetChecked(std::string_view hash, bool playable);
+    bool HasPassed(std::string_view hash);
+    // The first of the levels after `id` that has not been checked yet, with its id, for a pass through them all.
+    std::optional<std::pair<std::int64_t, std::string>> UncheckedAfter(std::int64_t id);
 
     std::optional<Listing> FindLevel(std::string_view hash);
     std::optional<std::string> LevelText(std::string_view hash);
@@ -70,13 +78,14 @@ public:
     std::vector<Listing> Newest();
     std::vector<Listing> NewestOf(DeviceKey device);
 
-    // What storing the upload may add on disk at most, beside what the store takes there now.
+    // The pages that storing the upload writes at most, and the same for a sign-in that makes a new device, or a
+    // session without one.
     std::uintmax_t RoomFor(const Upload& upload);
-    // The same for a sign-in that makes a new device, or a session without one, and for one step of DropExpired.
     std::uintmax_t RoomForSignIn();
-    std::uintmax_t RoomForDropping();
+    // Whether the folder stays within `limit` on disk once a change that writes `pages` pages has been written, with
+    // room kept besides for one step of DropExpired, which has to go on however full the folder is.
+    bool Fits(std::uintmax_t pages, std::uintmax_t limit);
     std::uintmax_t DiskBytes() { return database.DiskBytes(); }
-    std::uintmax_t FreeBytes() { return database.FreeBytes(); }
     // Frees the room that the database's log keeps beyond the database itself.
     void EmptyLog() { database.EmptyLog(); }
 

@@ -7,9 +7,15 @@ namespace {
 
 constexpr int busyMilliseconds = 5000;
 constexpr std::uintmax_t blockBytes = 4096;
-// Each page in the log carries a header, and each page of a large value the number of the next.
-constexpr std::uintmax_t logHeaderBytes = 24;
+// The log starts with a header, and each page in it carries one of its own; each page of a large value carries the
+// number of the next.
+constexpr std::uintmax_t logHeaderBytes = 32;
+constexpr std::uintmax_t frameHeaderBytes = 24;
 constexpr std::uintmax_t linkBytes = 4;
+// The log's index grows in parts, each of which finds that many of the log's pages; the first part holds a header too.
+constexpr std::uintmax_t indexPartBytes = 32768;
+constexpr std::uintmax_t framesInIndexPart = 4096;
+constexpr std::uintmax_t framesInFirstIndexPart = 4062;
 
 void Check(int result) {
     if (result != SQLITE_OK) throw DatabaseError(sqlite3_errstr(result));
@@ -18,6 +24,13 @@ void Check(int result) {
 // The disk hands out whole blocks.
 std::uintmax_t InBlocks(std::uintmax_t bytes) {
     return (bytes + blockBytes - 1) / blockBytes * blockBytes;
+}
+
+// What the log's index takes once it finds that many of the log's pages.
+std::uintmax_t IndexBytes(std::uintmax_t frames) {
+    if (frames == 0) return 0;
+    if (frames <= framesInFirstIndexPart) return indexPartBytes;
+    return (1 + (frames - framesInFirstIndexPart + framesInIndexPart - 1) / framesInIndexPart) * indexPartBytes;
 }
 
 // To SQLite a null pointer is NULL, and not an empty value.
@@ -84,20 +97,30 @@ std::int64_t Database::Changes() const {
     return sqlite3_changes64(connection.get());
 }
 
-std::uintmax_t Database::DiskBytes() {
+std::uintmax_t Database::DiskBytesAfter(std::uintmax_t pages) {
     const auto onDisk = [&](const char* suffix) {
         std::error_code absent;
         const std::uintmax_t size = std::filesystem::file_size(path.string() + suffix, absent);
-        return absent ? 0 : InBlocks(size);
+        return absent ? 0 : size;
     };
-    const std::uintmax_t file = std::max(onDisk(""), Number("PRAGMA page_count") * Number("PRAGMA page_size"));
-    return file + onDisk("-wal") + onDisk("-shm");
+    const std::uintmax_t page = Number("PRAGMA page_size");
+    const std::uintmax_t free = Number("PRAGMA freelist_count");
+    const std::uintmax_t grown = Number("PRAGMA page_count") + (pages > free ? pages - free : 0);
+    const std::uintmax_t file = std::max(InBlocks(onDisk("")), InBlocks(grown * page));
+    const std::uintmax_t logNow = onDisk("-wal");
+    const std::uintmax_t log =
+        pages == 0 ? logNow : std::max(logNow, logHeaderBytes) + pages * (page + frameHeaderBytes);
+    const std::uintmax_t index = std::max(InBlocks(onDisk("-shm")), IndexBytes(log / (page + frameHeaderBytes)));
+    return file + InBlocks(log) + index;
 }
 
-std::uintmax_t Database::RoomFor(std::uintmax_t bytes, std::uintmax_t otherPages) {
+std::uintmax_t Database::PagesFor(std::uintmax_t bytes, std::uintmax_t otherPages) {
+    return bytes / (Number("PRAGMA page_size") - linkBytes) + 1 + otherPages;
+}
+
+std::uintmax_t Database::BytesOfPages(std::uintmax_t pages) {
     const std::uintmax_t page = Number("PRAGMA page_size");
-    const std::uintmax_t pages = bytes / (page - linkBytes) + 1 + otherPages;
-    return pages * (page + logHeaderBytes + page);
+    return pages * (page + frameHeaderBytes + page);
 }
 
 void Database::EmptyLog() {

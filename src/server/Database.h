@@ -65,12 +65,16 @@ public:
 
     // The room that the file, its log and the log's index take on disk, in whole blocks, with the room that the file
     // will take once the pages in the log are written back: the log keeps the size that it has grown to.
-    std::uintmax_t DiskBytes();
-    // The pages within the file that hold nothing since rows were deleted, which new rows take before the file grows.
-    std::uintmax_t FreeBytes() { return Number("PRAGMA freelist_count") * Number("PRAGMA page_size"); }
-    // What a change may add on disk at most that stores `bytes` in large values and writes `otherPages` pages besides:
-    // each page goes into the log with a header of its own, and later into the file.
-    std::uintmax_t RoomFor(std::uintmax_t bytes, std::uintmax_t otherPages);
+    std::uintmax_t DiskBytes() { return DiskBytesAfter(0); }
+    // The same once a change that writes `pages` pages has been written. Each page goes into the log first, with a
+    // header of its own, however many pages deleted rows have left free within the file; only the file's growth is
+    // spared by those. The log grows from the size that it has on disk, which it keeps until it is emptied.
+    std::uintmax_t DiskBytesAfter(std::uintmax_t pages);
+    // The pages that a change writes at most that stores `bytes` in large values and writes `otherPages` pages besides:
+    // each page of a large value carries the number of the next.
+    std::uintmax_t PagesFor(std::uintmax_t bytes, std::uintmax_t otherPages);
+    // What `pages` pages take on disk at most, in the log and once more in the file.
+    std::uintmax_t BytesOfPages(std::uintmax_t pages);
     // Writes the log back into the file and empties it, so that its pages take room only once. While another
     // connection reads, it may leave the log as it is.
     void EmptyLog();

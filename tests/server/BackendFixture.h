@@ -15,6 +15,12 @@ using Plexa::Serve::ReadReply;
 using Plexa::Serve::Reply;
 using Credentials = CommunityStore::Credentials;
 
+// The clock of a backend whose calls all come at the time 1, so that its sweep, which comes at once, finds none of
+// their sessions past its day.
+inline std::int64_t AtOne() {
+    return 1;
+}
+
 // A backend on a fresh database, or on what `before` has stored, with its clock in the test's hand, and two players
 // signed in.
 struct BackendTest : testing::Test {

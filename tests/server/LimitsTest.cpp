@@ -89,13 +89,14 @@ TEST(UploadRaceTest, AnUploadBeingCheckedCountsAlready) {
     std::promise<void> checking, release;
     std::shared_future<void> released = release.get_future().share();
     TemporaryFolder folder;
-    Backend backend(folder.Path() + "/test.sqlite",
-                    {.limits = {.uploadsPerDevice = 1}, .checkLevel = [&, released](std::string_view text) {
-                         if (text == SampleLevel(1)) {
-                             checking.set_value();
-                             released.wait();
-                         }
-                     }});
+    Backend backend(
+        folder.Path() + "/test.sqlite",
+        {.limits = {.uploadsPerDevice = 1}, .clock = &AtOne, .checkLevel = [&, released](std::string_view text) {
+             if (text == SampleLevel(1)) {
+                 checking.set_value();
+                 released.wait();
+             }
+         }});
     backend.SetEndpoint("http://host/");
     const Reply session = ReadReply(backend.Post({"", {{"auth", "true"}, {"did", DeviceData("did-ada")}}}).body);
     const Credentials ada{session->sid, session->token};
@@ -195,7 +196,7 @@ TEST(DataLimitTest, AnUploadThatWouldOverfillTheFolderIsRefusedAndTheRestStays) 
     const CommunityStore made(file);
     std::uintmax_t empty = 0;
     for (const auto& part : std::filesystem::directory_iterator(folder.Path())) empty += part.file_size();
-    Backend backend(file, {.limits = {.dataBytes = empty + (512 << 10)}});
+    Backend backend(file, {.limits = {.dataBytes = empty + (512 << 10)}, .clock = &AtOne});
     backend.SetEndpoint("http://host/");
     const auto post = [&](Fields fields, const Credentials& player = {}) {
         return ReadReply(backend.Post({"AddLevelData", std::move(fields), player, 1, "198.51.100.7"}).body);
@@ -240,8 +241,9 @@ TEST(DataLimitTest, UploadsFillTheFolderUpToTheLimitAndNoFurther) {
     constexpr std::uintmax_t limit = 2'000'000;
     constexpr int levelBytes = 160 << 10;
     TemporaryFolder folder;
-    Backend backend(folder.Path() + "/test.sqlite",
-                    {.limits = {.uploadsPerDevice = 100, .uploadsPerAddress = 100, .dataBytes = limit}});
+    Backend backend(
+        folder.Path() + "/test.sqlite",
+        {.limits = {.uploadsPerDevice = 100, .uploadsPerAddress = 100, .dataBytes = limit}, .clock = &AtOne});
     const Reply session = ReadReply(backend.Post({"", {{"auth", "true"}, {"did", DeviceData("did-ada")}}}).body);
     const Credentials ada{session->sid, session->token};
     const auto upload = [&](int number) {
@@ -320,17 +322,122 @@ TEST(DataLimitTest, NewDevicesFillTheFolderUpToTheLimitAndTheSweepLetsNewOnesInA
     EXPECT_LE(std::max(most, OnDisk(folder.Path())), limit);
 }
 
+// A backend on a data limit of 1 MB, with its clock in the test's hand, that a crowd of new devices fills, twenty from
+// each address as their share allows. The folder's largest size on disk is noted after every request.
+struct FullFolderTest : testing::Test {
+    static constexpr std::uintmax_t limit = 1'000'000;
+
+    Backend& Started() {
+        backend.emplace(folder.Path() + "/test.sqlite", BackendSettings{.limits = {.uploadsPerDevice = 1000,
+                                                                                   .uploadsPerAddress = 1000,
+                                                                                   .dataBytes = limit,
+                                                                                   .sweepEvery = sweepEvery},
+                                                                        .clock = [&] { return now.load(); }});
+        backend->SetEndpoint("http://host/");
+        return *backend;
+    }
+    Reply Noted(const Answer& answer) {
+        most = std::max(most, OnDisk(folder.Path()));
+        return ReadReply(answer.body);
+    }
+    Reply SignIn(const std::string& device, int address) {
+        const Fields form{{"auth", "true"}, {"did", DeviceData(device)}};
+        return Noted(backend->Post({"", form, {}, now, fmt::format("203.0.{}.{}", address / 250, address % 250)}));
+    }
+    Reply Upload(const Credentials& player, int number) {
+        const Fields form{{"data", SampleLevel(number)}, {"preview", SampleJpg()}};
+        return Noted(backend->Post({"AddLevelData", form, player, now, "198.51.100.7"}));
+    }
+    Credentials Player() {
+        const Reply reply = SignIn("did-ada", 0);
+        return {reply->sid, reply->token};
+    }
+    // New devices until the first is refused, which is returned.
+    Reply Crowd() {
+        for (int last = crowd + 20'000; crowd < last; ++crowd)
+            if (Reply reply = SignIn(fmt::format("did-{}", crowd), crowd / 20 + 1); reply->code != 200) return reply;
+        return {};
+    }
+    std::int64_t Devices() {
+        Database reader(folder.Path() + "/test.sqlite", "");
+        Rows count = reader.Query("SELECT count(*) FROM devices");
+        return count.Next() ? count.Number(0) : -1;
+    }
+    // Until the sweep has dropped every device that owns nothing.
+    void Swept(std::int64_t left) {
+        for (int wait = 0; wait < 10'000 && Devices() != left; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        most = std::max(most, OnDisk(folder.Path()));
+    }
+
+    std::chrono::milliseconds sweepEvery{5};
+    TemporaryFolder folder;
+    std::atomic<std::int64_t> now = 1'700'000'000;
+    std::optional<Backend> backend;
+    std::uintmax_t most = 0;
+    int crowd = 0;
+};
+
+// The rows that a sweep drops leave their pages free within the file, but what takes them goes into the log first.
+// A crowd fills the folder and passes its day, twice over; after each sweep a player's uploads, and then new devices,
+// fill it again up to the first refusal, and at no step beyond the limit.
+TEST_F(FullFolderTest, AfterASweepNewDevicesAndUploadsFillTheFolderNoFurtherThanTheLimit) {
+    Started();
+    Credentials ada = Player();
+    ASSERT_EQ(Upload(ada, 1)->code, 200);
+    ASSERT_EQ(Crowd()->code, 507) << crowd << " devices";
+    for (int round = 0; round < 2; ++round) {
+        now += CommunityStore::sessionSeconds;
+        Swept(1);
+        ASSERT_EQ(Devices(), 1) << "round " << round;
+        ada = Player();
+        // A player uploads while the crowd comes, until the first upload is refused.
+        int uploads = 0, devices = 0;
+        Reply refused;
+        for (bool uploading = true; !refused && devices < 20'000; ++devices, ++crowd) {
+            if (uploading && devices % 10 == 0)
+                uploads += (uploading = Upload(ada, 2 + uploads + 1000 * round)->code == 200);
+            if (Reply reply = SignIn(fmt::format("did-{}", crowd), crowd / 20 + 1); reply->code != 200) refused = reply;
+        }
+        ASSERT_TRUE(refused) << devices << " devices";
+        EXPECT_EQ(refused->code, 507) << "round " << round;
+        EXPECT_GT(devices, 40) << "round " << round;
+        EXPECT_GT(uploads, 4) << "round " << round;
+        EXPECT_LE(most, limit) << "round " << round << ", " << uploads << " uploads, " << devices << " devices";
+    }
+    EXPECT_LE(OnDiskWrittenBack(folder.Path()), limit);
+    EXPECT_GT(OnDisk(folder.Path()), limit / 2);
+}
+
+// A server that is started again on a folder that a crowd has filled, whose sessions have passed meanwhile, sweeps at
+// once: a new player gets in, though the next sweep would be ten minutes away.
+TEST_F(FullFolderTest, AServerStartedOnAFullFolderSweepsAtOnce) {
+    sweepEvery = std::chrono::minutes(10);
+    Started();
+    const Credentials ada = Player();
+    ASSERT_EQ(Upload(ada, 1)->code, 200);
+    ASSERT_EQ(Crowd()->code, 507) << crowd << " devices";
+    backend.reset();
+    now += CommunityStore::sessionSeconds;
+    Started();
+    Swept(1);
+    EXPECT_EQ(Devices(), 1);
+    EXPECT_EQ(SignIn("did-newcomer", 0)->code, 200);
+    EXPECT_LE(most, limit);
+}
+
 // While one upload is being checked, everybody else is answered.
 TEST(LockTest, OthersAreAnsweredWhileAnUploadIsChecked) {
     std::promise<void> checking, release;
     std::shared_future<void> released = release.get_future().share();
     TemporaryFolder folder;
-    Backend backend(folder.Path() + "/test.sqlite", {.checkLevel = [&, released](std::string_view text) {
-                        if (text == SampleLevel(1)) {
-                            checking.set_value();
-                            released.wait();
-                        }
-                    }});
+    Backend backend(folder.Path() + "/test.sqlite",
+                    {.clock = &AtOne, .checkLevel = [&, released](std::string_view text) {
+                         if (text == SampleLevel(1)) {
+                             checking.set_value();
+                             released.wait();
+                         }
+                     }});
     backend.SetEndpoint("http://host/");
     const auto post = [&](std::string page, Fields fields, const Credentials& player = {}) {
         return ReadReply(backend.Post({std::move(page), std::move(fields), player, 1, "198.51.100.7"}).body);

@@ -124,8 +124,29 @@ void StoreAsAnOlderServer(const std::string& file) {
     }
 }
 
-struct OlderStoreTest : BackendTest {
-    OlderStoreTest() : BackendTest({}, &StoreAsAnOlderServer) {}
+// Counts the checks of levels, before the backend is made.
+struct CheckCount {
+    BackendSettings Counting(bool inBackground) {
+        return {.checkLevel =
+                    [this](std::string_view text) {
+                        ++checks;
+                        LevelCheck::Read(text);
+                    },
+                .checkStoredLevels = inBackground};
+    }
+    // Until the pass through the stored levels has checked them all.
+    void Passed(int stored) {
+        for (int wait = 0; wait < 10'000 && checks < stored; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_EQ(checks, stored) << "the pass through the stored levels never ended";
+    }
+
+    std::atomic<int> checks = 0;
+};
+
+// Without the pass through the stored levels, or once it has checked them all.
+struct OlderStoreTest : CheckCount, BackendTest, testing::WithParamInterface<bool> {
+    OlderStoreTest() : BackendTest(Counting(GetParam()), &StoreAsAnOlderServer) {}
 
     std::string StoredTexts() {
         Database reader(folder.Path() + "/test.sqlite", "");
@@ -135,18 +156,21 @@ struct OlderStoreTest : BackendTest {
         return texts;
     }
 };
+INSTANTIATE_TEST_SUITE_P(InTheBackground, OlderStoreTest, testing::Bool());
 
 // No stored level is served otherwise than as it was stored: one that cannot be played today is refused, and left out.
-TEST_F(OlderStoreTest, LevelsThatCannotBePlayedTodayAreNeitherServedNorListedAndStayAsTheyAre) {
+TEST_P(OlderStoreTest, LevelsThatCannotBePlayedTodayAreNeitherServedNorListedAndStayAsTheyAre) {
+    if (GetParam()) Passed(int(OlderTexts().size()));
     const std::string stored = StoredTexts();
     const std::string playable = OlderHash(OlderTexts().front());
+    EXPECT_EQ(backend.LinkPage(playable).status, 200);
     const auto level = dynamic_cast<LevelResponseData&>(*Post(bo, "", {{"level", playable}}));
     EXPECT_EQ(level.data, OlderTexts().front());
     for (const std::string& text : std::span(OlderTexts()).subspan(1)) {
+        EXPECT_EQ(backend.LinkPage(OlderHash(text)).status, 410);
         const Reply refused = Post(bo, "", {{"level", OlderHash(text)}});
         EXPECT_EQ(refused->code, 410) << text;
         EXPECT_THAT(refused->message, HasSubstr("older server"));
-        EXPECT_EQ(backend.LinkPage(OlderHash(text)).status, 410);
     }
     for (int draw = 0; draw < 50; ++draw) EXPECT_EQ(Post(bo, "random")->GetCommand("level"), playable);
 
@@ -156,6 +180,55 @@ TEST_F(OlderStoreTest, LevelsThatCannotBePlayedTodayAreNeitherServedNorListedAnd
     EXPECT_THAT(Summaries(lists.news), ElementsAre("New 0% of 0", "Older 0% of 0"));
     EXPECT_THAT(Summaries(lists.user), ElementsAre("Older 0% of 0"));
     EXPECT_EQ(StoredTexts(), stored + SampleLevel(4) + "|");
+    EXPECT_EQ(checks, int(OlderTexts().size()) + 1) << "a level was checked twice";
+}
+
+// Sixty levels that can be played today, and thirty newer ones that cannot, with the best rating.
+constexpr int playableLevels = 60, storedLevels = 90;
+
+void StoreManyAsAnOlderServer(const std::string& file) {
+    const CommunityStore made(file);
+    Database older(file, "");
+    older.Execute("INSERT INTO devices (digest) VALUES (?)", Blob{Crypto::Digest("did-ada")});
+    older.Transact([&] {
+        for (int number = 0; number < storedLevels; ++number) {
+            const bool playable = number < playableLevels;
+            const std::string text = SampleLevel(number) + (playable ? "" : "\x01");
+            older.Execute("INSERT INTO levels (hash, device, author, created, rating, votes) VALUES (?, 1, ?, 1, ?, 1)",
+                          OlderHash(text), std::string_view(playable ? "Older" : "Broken"),
+                          std::int64_t{playable ? 0 : 100});
+            older.Execute("INSERT INTO contents VALUES (?, ?, ?)", older.LastInsertedId(), Blob{text},
+                          Blob{SampleJpg()});
+        }
+    });
+}
+
+struct LargeStoreTest : CheckCount, BackendTest {
+    LargeStoreTest() : BackendTest(Counting(false), &StoreManyAsAnOlderServer) {}
+};
+
+// A server answers before it has checked what it stores: the lists and the draw check only the levels that they are
+// about to show, and show none that fails.
+TEST_F(LargeStoreTest, ListsCheckOnlyWhatTheyShow) {
+    EXPECT_EQ(checks, 0);
+    const LevelListData lists = Lists(ada);
+    const std::vector<std::string> older(CommunityStore::listLength, "Older 0% of 1");
+    EXPECT_EQ(Summaries(lists.top), older);
+    EXPECT_EQ(Summaries(lists.news), older);
+    EXPECT_EQ(Summaries(lists.user), older);
+    EXPECT_LE(checks, storedLevels - playableLevels + 2 * CommunityStore::listLength);
+    const int listed = checks;
+    Lists(ada);
+    EXPECT_EQ(checks, listed);
+}
+
+TEST_F(LargeStoreTest, DrawsCheckOnlyWhatTheyDraw) {
+    EXPECT_EQ(checks, 0);
+    std::set<std::string> drawn;
+    for (int draw = 0; draw < 20; ++draw) drawn.insert(Post(bo, "random")->GetCommand("level"));
+    for (const std::string& hash : drawn)
+        EXPECT_EQ(dynamic_cast<LevelResponseData&>(*Post(bo, "", {{"level", hash}})).name, "Older");
+    EXPECT_LT(checks, storedLevels);
 }
 
 // Twenty sign-ins of one device within one second, on a new file and on one whose sessions were not yet numbered.
@@ -166,7 +239,7 @@ TEST(SessionTest, ADeviceKeepsItsEightNewestSessionsThoughMadeInOneSecond) {
         TemporaryFolder folder;
         const std::string file = folder.Path() + "/test.sqlite";
         Database(file, schema);
-        Backend backend(file);
+        Backend backend(file, {.clock = &AtOne});
         const auto post = [&](Fields fields, const Credentials& player = {}) {
             return ReadReply(backend.Post({"list", std::move(fields), player, 1, "198.51.100.7"}).body);
         };
