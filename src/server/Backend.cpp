@@ -6,6 +6,7 @@
 #include "level/LevelCheck.h"
 #include "messages/LevelResponseData.h"
 
+#include <array>
 #include <charconv>
 #include <fmt/chrono.h>
 #include <nlohmann/json.hpp>
@@ -89,10 +90,15 @@ void CheckPreview(std::string_view jpg) {
 // What a text takes written out in an answer, at most: a short escape for a quote, a backslash or a line break, a long
 // one for another control character, and the replacement mark for a byte that is no part of a character.
 std::size_t WrittenBytes(std::string_view text) {
-    constexpr std::string_view shortEscapes = "\"\\\b\f\n\r\t";
+    constexpr auto widths = [] {
+        std::array<std::uint8_t, 256> width{};
+        for (std::size_t letter = 0; letter < width.size(); ++letter)
+            width[letter] = letter < ' ' ? 6 : letter >= 0x80 ? 3 : 1;
+        for (const char escaped : {'"', '\\', '\b', '\f', '\n', '\r', '\t'}) width[std::uint8_t(escaped)] = 2;
+        return width;
+    }();
     std::size_t bytes = 0;
-    for (const unsigned char letter : text)
-        bytes += shortEscapes.find(char(letter)) != shortEscapes.npos ? 2 : letter < ' ' ? 6 : letter >= 0x80 ? 3 : 1;
+    for (const unsigned char letter : text) bytes += widths[letter];
     return bytes;
 }
 
@@ -167,11 +173,16 @@ private:
             const std::scoped_lock lock(backend.mutex);
             found = store.FindLevel(Field("level"));
             if (found && store.IsUnplayable(found->hash)) throw Refusal(gone, unplayable);
+            // Room for the text and an answer of its size at least is taken before the text is read, so that a crowd
+            // of downloads that the memory cannot hold reads nothing.
+            if (found && !call.roomForAnswer(2 * store.LevelBytes(found->hash).value_or(0) + cardBytes))
+                throw Refusal(busy, busyNow);
             if (found) text = store.LevelText(found->hash);
         }
         const CommunityStore::Listing level = Required(std::move(found), notFound, noSuchLevel);
         std::string data = Required(std::move(text), notFound, noSuchLevel);
-        // The answer is made only once there is room for it: the text, and beside it the answer that writes it out.
+        // The answer is made only once there is room for all of it: the text, and beside it the answer that writes it
+        // out.
         if (!call.roomForAnswer(data.size() + WrittenBytes(data) + WrittenBytes(backend.publicUrl) + cardBytes))
             throw Refusal(busy, busyNow);
         Json reply = Card(level);

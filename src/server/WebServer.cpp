@@ -10,8 +10,10 @@
 #include <fmt/core.h>
 #include <limits>
 #include <list>
+#include <malloc.h>
 #include <microhttpd.h>
 #include <ranges>
+#include <sys/socket.h>
 
 namespace Corvane::Server {
 namespace {
@@ -50,6 +52,9 @@ constexpr std::size_t smallBytes = 32 << 10;
 std::size_t KeptForSmall(std::size_t heldBytes) {
     return heldBytes / 8;
 }
+
+// A block of memory at least this large is the system's own, from its taking to its giving back.
+constexpr std::size_t largeBlock = 256 << 10;
 
 // What the server holds of a request's head as its own copy of it.
 std::size_t HeadBytes(const WebRequest& request) {
@@ -109,11 +114,21 @@ public:
           // The library holds all connections together to as many as the process may open files.
           connections(std::numeric_limits<std::size_t>::max(), std::size_t(settings.patience.connectionsPerAddress)),
           workers(std::in_place, Workers()), checkers(std::in_place, CheckWorkers()) {
+        // Requests and answers of megabytes come and go with their connections on several threads. Once such a block
+        // has been given back, the allocator would keep the next ones among its own pages, and keep those pages when
+        // they are freed: the process would hold far more than what is counted. So they always go back at once.
+        mallopt(M_MMAP_THRESHOLD, int(largeBlock));
+        mallopt(M_TRIM_THRESHOLD, int(largeBlock));
         const std::optional<Engine::Sockets::Listener> listening =
             Engine::Sockets::Listen(settings.host, settings.port);
         if (!listening)
             throw std::runtime_error(fmt::format("Cannot listen on {} port {}", settings.host, settings.port));
         port = listening->port;
+        // The connections take this from the socket that they come from. The system's own buffer would grow to take a
+        // whole answer of megabytes from a client that reads none of it, so that the server would let go of the
+        // answer, and of its memory, and make the next.
+        constexpr int sendBuffer = int(largeBlock);
+        setsockopt(listening->socket, SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
         daemon = MHD_start_daemon(MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | (listening->isIpv6 ? MHD_USE_IPv6 : 0), 0,
                                   &Admit, this, &Handle, this, MHD_OPTION_LISTEN_SOCKET, listening->socket,
                                   MHD_OPTION_CONNECTION_TIMEOUT, unsigned(settings.patience.idleClose.count()),

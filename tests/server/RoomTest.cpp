@@ -54,7 +54,9 @@ TEST_F(RoomTest, ADownloadIsAnsweredOnlyOnceThereIsRoomForItsAnswer) {
     answer.isGiven = true;
     const Answer given = Ask(bo, "", {{"level", hash}}, answer, work);
     EXPECT_EQ(given.status, 200);
-    ASSERT_EQ(answer.asked.size(), 2u);
+    // Before the text is read, by its size, and then for all of the answer.
+    ASSERT_EQ(answer.asked.size(), 3u);
+    EXPECT_GE(answer.asked[1], 2 * text.size());
     // The text, and its answer that writes each line break as two letters.
     EXPECT_GE(answer.asked.back(), text.size() + given.body.size());
     EXPECT_LT(answer.asked.back(), text.size() + given.body.size() + 8192);

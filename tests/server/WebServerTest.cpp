@@ -296,6 +296,22 @@ TEST_F(WebServerTest, AnswersNotTakenAreHeldToTheShareOfTheirAddress) {
     EXPECT_TRUE(IsAnsweredAgain(url, "127.0.0.21", asking));
 }
 
+// An answer of a few megabytes, which the system would otherwise take whole into its buffers for a client that reads
+// none of it, stays with the server and its memory until the client takes it.
+TEST_F(WebServerTest, AnAnswerIsHeldUntilTheClientTakesIt) {
+    big = std::string(3 * mebibyte, 'x');
+    const WebServer server = Serve({.heldBytes = 64 * mebibyte, .heldBytesPerAddress = 4 * mebibyte});
+    const std::string url = Url(server);
+    const std::string asking = "GET /big HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    LoopbackClient unread(url, "127.0.0.21");
+    unread.Send(asking);
+    EXPECT_TRUE(unread.SendsWithin(longAfter));
+    for (int again = 0; again < 20; ++again) {
+        const std::string over = AskFrom(url, "127.0.0.21", asking);
+        EXPECT_TRUE(IsBusy(over)) << again << ": " << over.substr(0, 100);
+    }
+}
+
 // More costly requests at once than there are workers for the rest, each from its own address.
 TEST_F(WebServerTest, CostlyRequestsKeepNoOtherWaitingAndEachAddressHasOnlySoMany) {
     const WebServer server = Serve({.checksPerAddress = 2});
