@@ -196,6 +196,14 @@ TEST_F(WebServerTest, LargeRequestsLeaveRoomForSmallOnes) {
         large.back()->Send(Posting(mebibyte / 2) + std::string(mebibyte / 2 - 1, 'a'));
     }
     ASSERT_TRUE(Holds(server, 3 * mebibyte));
+    // Another one asks for all that is left but a few hundred bytes, and takes it if it may.
+    const std::size_t left = 4 * mebibyte - server.HeldBytes() - WebServer::connectionBytes - 256;
+    LoopbackClient filling(url, "127.0.0.40");
+    filling.Send(Posting(left) + std::string(left - 1, 'a'));
+    for (const Clock::time_point giveUp = Clock::now() + longAfter;
+         Clock::now() < giveUp && !filling.ClosesWithin(10ms) && server.HeldBytes() < 4 * mebibyte - 512;)
+        ;
+    EXPECT_TRUE(IsBusy(filling.Received())) << filling.Received().substr(0, 100);
     EXPECT_TRUE(IsAnswered(AskFrom(url, "127.0.0.1", Posting(5) + "auth=")));
     EXPECT_TRUE(IsAnswered(AskFrom(url, "127.0.0.1", hello)));
     const std::string refused = AskFrom(url, "127.0.0.2", Posting(mebibyte / 2) + std::string(mebibyte / 2, 'a'));
