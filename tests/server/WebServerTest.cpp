@@ -191,19 +191,22 @@ TEST_F(WebServerTest, LargeRequestsLeaveRoomForSmallOnes) {
     const WebServer server = Serve({.heldBytes = 4 * mebibyte, .heldBytesPerAddress = 2 * mebibyte});
     const std::string url = Url(server);
     std::vector<std::unique_ptr<LoopbackClient>> large;
-    for (int number = 0; number < 8; ++number) {
-        large.push_back(std::make_unique<LoopbackClient>(url, fmt::format("127.0.0.{}", 11 + number)));
-        large.back()->Send(Posting(mebibyte / 2) + std::string(mebibyte / 2 - 1, 'a'));
-    }
-    ASSERT_TRUE(Holds(server, 3 * mebibyte));
-    // Another one asks for all that is left but a few hundred bytes, and takes it if it may.
+    // One after the other, each until it holds what it sent or is refused.
+    const auto send = [&](const std::string& from, std::size_t length) {
+        const std::size_t before = server.HeldBytes();
+        auto& client = large.emplace_back(std::make_unique<LoopbackClient>(url, from));
+        client->Send(Posting(length) + std::string(length - 1, 'a'));
+        for (const Clock::time_point giveUp = Clock::now() + longAfter;
+             Clock::now() < giveUp && server.HeldBytes() < before + length && !client->ClosesWithin(1ms);)
+            ;
+        return client.get();
+    };
+    for (int number = 0; number < 8; ++number) send(fmt::format("127.0.0.{}", 11 + number), mebibyte / 2);
+    EXPECT_GT(server.HeldBytes(), 3 * mebibyte);
+    // Another one asks for all that is left but a few hundred bytes.
     const std::size_t left = 4 * mebibyte - server.HeldBytes() - WebServer::connectionBytes - 256;
-    LoopbackClient filling(url, "127.0.0.40");
-    filling.Send(Posting(left) + std::string(left - 1, 'a'));
-    for (const Clock::time_point giveUp = Clock::now() + longAfter;
-         Clock::now() < giveUp && !filling.ClosesWithin(10ms) && server.HeldBytes() < 4 * mebibyte - 512;)
-        ;
-    EXPECT_TRUE(IsBusy(filling.Received())) << filling.Received().substr(0, 100);
+    const LoopbackClient* filling = send("127.0.0.40", left);
+    EXPECT_TRUE(IsBusy(filling->Received())) << filling->Received().substr(0, 100);
     EXPECT_TRUE(IsAnswered(AskFrom(url, "127.0.0.1", Posting(5) + "auth=")));
     EXPECT_TRUE(IsAnswered(AskFrom(url, "127.0.0.1", hello)));
     const std::string refused = AskFrom(url, "127.0.0.2", Posting(mebibyte / 2) + std::string(mebibyte / 2, 'a'));
