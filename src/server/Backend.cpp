@@ -6,6 +6,7 @@
 #include "level/LevelCheck.h"
 #include "messages/LevelResponseData.h"
 
+#include <array>
 #include <charconv>
 #include <fmt/chrono.h>
 #include <nlohmann/json.hpp>
@@ -24,6 +25,7 @@ enum Status {
     tooLarge = 413,
     gone = 410,
     tooManyRequests = 429,
+    busy = 503,
     insufficientStorage = 507
 };
 
@@ -32,6 +34,7 @@ constexpr std::size_t longestDeviceRecord = 1024;
 constexpr std::string_view jpgSignature = "\xFF\xD8\xFF";
 constexpr std::string_view noSuchLevel = "There is no such level";
 constexpr std::string_view unplayable = "This level was stored by an older server and cannot be played";
+constexpr std::string_view busyNow = "The server is busy; try again shortly";
 
 struct Refusal : std::runtime_error {
     Refusal(Status code, std::string_view why) : std::runtime_error(std::string(why)), status(code) {}
@@ -82,6 +85,32 @@ void CheckPreview(std::string_view jpg) {
     const auto size = jpg.starts_with(jpgSignature) ? ImageCodec::ReadSize(jpg) : std::nullopt;
     if (!size || std::min(size->width, size->height) < 1 || std::max(size->width, size->height) > Bitmap::maxSide)
         throw Refusal(badRequest, "The preview is no JPG picture");
+}
+
+// What a text takes written out in an answer, at most: a short escape for a quote, a backslash or a line break, a long
+// one for another control character, and the replacement mark for a byte that is no part of a character.
+std::size_t WrittenBytes(std::string_view text) {
+    constexpr auto widths = [] {
+        std::array<std::uint8_t, 256> width{};
+        for (std::size_t letter = 0; letter < width.size(); ++letter)
+            width[letter] = letter < ' ' ? 6 : letter >= 0x80 ? 3 : 1;
+        for (const char escaped : {'"', '\\', '\b', '\f', '\n', '\r', '\t'}) width[std::uint8_t(escaped)] = 2;
+        return width;
+    }();
+    std::size_t bytes = 0;
+    for (const unsigned char letter : text) bytes += widths[letter];
+    return bytes;
+}
+
+// What the check of a level holds at most while it reads the text, as measured for texts of every shape up to the
+// largest: a few mebibytes however small the text, the text a few times over, and for each value, list, object and
+// member about a hundred bytes, more while the list that holds them grows. A value or a member follows one of these
+// separators, or is the first.
+std::size_t CheckBytes(std::string_view text) {
+    std::size_t bytes = (std::size_t{3} << 20) + 5 * text.size() + 128;
+    for (const char letter : text)
+        bytes += letter == ',' ? 112 : letter == '[' || letter == '{' || letter == ':' ? 64 : 0;
+    return bytes;
 }
 
 }  // namespace
@@ -144,12 +173,21 @@ private:
             const std::scoped_lock lock(backend.mutex);
             found = store.FindLevel(Field("level"));
             if (found && !store.HasPassed(found->hash)) throw Refusal(gone, unplayable);
+            // Room for the text and an answer of its size at least is taken before the text is read, so that a crowd
+            // of downloads that the memory cannot hold reads nothing.
+            if (found && !call.roomForAnswer(2 * store.LevelBytes(found->hash).value_or(0) + cardBytes))
+                throw Refusal(busy, busyNow);
             if (found) text = store.LevelText(found->hash);
         }
         const CommunityStore::Listing level = Required(std::move(found), notFound, noSuchLevel);
+        std::string data = Required(std::move(text), notFound, noSuchLevel);
+        // The answer is made only once there is room for all of it: the text, and beside it the answer that writes it
+        // out.
+        if (!call.roomForAnswer(data.size() + WrittenBytes(data) + WrittenBytes(backend.publicUrl) + cardBytes))
+            throw Refusal(busy, busyNow);
         Json reply = Card(level);
         reply["type"] = ReplyType::Leveldata;
-        reply["data"] = Required(std::move(text), notFound, noSuchLevel);
+        reply["data"] = std::move(data);
         reply["created"] = fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(std::time_t(level.created)));
         return reply;
     }
@@ -198,6 +236,9 @@ private:
             CheckUploadAllowed(owner);
         }
         CheckPreview(preview);
+        // The check holds many times the text while it reads it, so room for that is taken first. An upload refused for
+        // want of it counts against no limit, as the player tries again.
+        if (!call.roomForWork(CheckBytes(text))) throw Refusal(busy, busyNow);
         {
             const std::scoped_lock lock(backend.mutex);
             CheckUploadAllowed(owner);
@@ -281,6 +322,9 @@ private:
         if (!Has(name)) throw Refusal(badRequest, fmt::format("The field {} is missing", name));
         return call.fields.find(name)->second;
     }
+
+    // Of a level's answer beside its text and the server's address: the hash, the author, the session and the rest.
+    static constexpr std::size_t cardBytes = 2 << 10;
 
     Backend& backend;
     CommunityStore& store;

@@ -24,6 +24,10 @@ struct Call {
     CommunityStore::Credentials credentials{};
     std::int64_t time = 0;  // Seconds since 1970.
     std::string address{};  // Whom the limits count it against.
+    // Memory for what the call makes, taken before it is made, as the web server's requests take it: false when it does
+    // not fit now. The room for the answer is held until the answer has been taken, that for the work while it runs.
+    std::function<bool(std::size_t bytes)> roomForAnswer = [](std::size_t) { return true; };
+    std::function<bool(std::size_t bytes)> roomForWork = [](std::size_t) { return true; };
 };
 
 struct Answer {

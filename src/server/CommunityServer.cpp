@@ -60,7 +60,9 @@ private:
                              std::move(*request.form),
                              {request.Header("SessionID"), request.Header("Token")},
                              std::time(nullptr),
-                             request.client});
+                             request.client,
+                             std::move(request.roomForAnswer),
+                             std::move(request.roomForWork)});
     }
 
     // The check of a level takes long, so uploads wait only behind each other.

@@ -226,6 +226,11 @@ std::optional<std::string> CommunityStore::LevelText(std::string_view hash) {
     return FirstBytes(database.Query("SELECT text FROM levels JOIN contents USING (id) WHERE hash = ?", hash));
 }
 
+std::optional<std::size_t> CommunityStore::LevelBytes(std::string_view hash) {
+    Rows rows = database.Query("SELECT length(text) FROM levels JOIN contents USING (id) WHERE hash = ?", hash);
+    return rows.Next() ? std::optional(std::size_t(rows.Number(0))) : std::nullopt;
+}
+
 std::optional<std::string> CommunityStore::Preview(std::string_view hash) {
     return FirstBytes(database.Query("SELECT preview FROM levels JOIN contents USING (id) WHERE hash = ?", hash));
 }

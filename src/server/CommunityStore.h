@@ -72,6 +72,8 @@ public:
 
     std::optional<Listing> FindLevel(std::string_view hash);
     std::optional<std::string> LevelText(std::string_view hash);
+    // The size of its text, without reading it.
+    std::optional<std::size_t> LevelBytes(std::string_view hash);
     std::optional<std::string> Preview(std::string_view hash);
     std::optional<std::string> RandomHash();
     std::vector<Listing> Top();

@@ -11,8 +11,10 @@ struct Patience {
     std::chrono::seconds requestDeadline{20};  // From a connection's opening until its request has arrived whole.
     std::chrono::seconds idleClose{5};         // A connection on which nothing moves for so long is closed.
     int connectionsPerAddress = 32;            // Counted as the limits count; more are closed at once.
-    // Requests as they arrive and answers until they are taken, of every connection together and of one address.
-    std::size_t heldBytes = std::size_t{192} << 20;
+    // What the connections make the server hold, of all of them together and of one address: the library's room for
+    // each connection, requests as they arrive, the work on them, and answers until they are taken. The total holds
+    // the room of every connection that a stock machine lets the server open, 156 MiB, with as much again beside it.
+    std::size_t heldBytes = std::size_t{256} << 20;
     std::size_t heldBytesPerAddress = std::size_t{8} << 20;
     int checksPerAddress = 2;  // Uploads of one address that are arriving, waiting for their check or being checked.
 };

@@ -3,14 +3,13 @@
 #include <microhttpd.h>
 
 namespace Corvane::Server {
-namespace {
 
-constexpr std::size_t partBuffer = 64 << 10;
-
-}  // namespace
-
-WebForm::WebForm(MHD_Connection* connection, bool multipartForm) : isMultipart(multipartForm) {
-    if (!isMultipart) return;
+WebForm::WebForm(MHD_Connection* connection, bool multipartForm, std::size_t length) : isMultipart(multipartForm) {
+    // The pages of what is reserved are taken only as the bytes arrive, and the body never has to move as it grows.
+    if (!isMultipart) {
+        body.reserve(length);
+        return;
+    }
     multipart = MHD_create_post_processor(
         connection, partBuffer,
         [](void* self, MHD_ValueKind, const char* name, const char*, const char*, const char*, const char* bytes,

@@ -14,8 +14,14 @@ namespace Corvane::Server {
 // counts: each part of a multipart form starts its field anew, even one that repeats an earlier part exactly.
 class WebForm {
 public:
-    // A multipart form is read by the web library, which takes the boundary from the connection's headers.
-    WebForm(MHD_Connection* connection, bool isMultipart);
+    // The library's reader of a multipart form holds a buffer of this size beside the fields, for the head of each part
+    // and for a value until it is handed on. The game's heads take about a hundred bytes, a browser's a few hundred;
+    // a part whose head is larger makes the form unreadable.
+    static constexpr std::size_t partBuffer = 1 << 10;
+
+    // A multipart form is read by the web library, which takes the boundary from the connection's headers. `length`
+    // is what the request declares, at most what is let in, or 0.
+    WebForm(MHD_Connection* connection, bool isMultipart, std::size_t length);
     WebForm(const WebForm&) = delete;
     WebForm& operator=(const WebForm&) = delete;
     ~WebForm();

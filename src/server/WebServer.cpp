@@ -1,6 +1,7 @@
 #include "server/WebServer.h"
 
 #include "engine/platform/Sockets.h"
+#include "engine/platform/System.h"
 #include "server/ClientAddress.h"
 #include "server/RequestHead.h"
 #include "server/Shares.h"
@@ -42,10 +43,25 @@ unsigned ConnectionsToHold() {
     return unsigned(std::max(Engine::Sockets::OpenFileLimit() - otherFiles, otherFiles));
 }
 
-// The room that the library keeps for each connection, for its request's head and for what it reads and writes at
-// once. The game's heads take a few hundred bytes, a browser's one or two thousand; the library's own default of four
-// times as much, over every connection that the server holds, would by itself take more than half a gigabyte.
-constexpr std::size_t connectionBytes = 8 << 10;
+// A request or an answer of at most this much is small: the game's lists, sign-ins and votes and a download's request
+// take a few kilobytes each, and a list's answer about fifteen.
+constexpr std::size_t smallBytes = 32 << 10;
+
+// Of the memory that the patience allows, the part that only small requests and answers may take, so that large ones
+// can never keep the game's own requests out.
+std::size_t KeptForSmall(std::size_t heldBytes) {
+    return heldBytes / 8;
+}
+
+// A block of memory at least this large is the system's own, from its taking to its giving back.
+constexpr std::size_t largeBlock = 256 << 10;
+
+// What the server holds of a request's head as its own copy of it.
+std::size_t HeadBytes(const WebRequest& request) {
+    std::size_t sum = request.method.size() + request.path.size();
+    for (const auto& [name, value] : request.headers) sum += name.size() + value.size();
+    return sum;
+}
 
 Answer Busy() {
     return Answer::Plain(503, "The server is busy; try again shortly");
@@ -73,16 +89,25 @@ class WebServer::Loop {
 public:
     Loop(const Settings& chosen, Handler answer)
         : settings(chosen), handler(std::move(answer)),
-          bytes(settings.patience.heldBytes, settings.patience.heldBytesPerAddress),
+          bytes(settings.patience.heldBytes, settings.patience.heldBytesPerAddress,
+                KeptForSmall(settings.patience.heldBytes)),
           checks(std::numeric_limits<std::size_t>::max(), std::size_t(settings.patience.checksPerAddress)),
           // The library holds all connections together to as many as the process may open files.
           connections(std::numeric_limits<std::size_t>::max(), std::size_t(settings.patience.connectionsPerAddress)),
           workers(std::in_place, Workers()), checkers(std::in_place, CheckWorkers()) {
+        // Requests and answers of megabytes come and go with their connections on several threads. Once such a block
+        // has been given back, the allocator would keep the next ones among its own pages, and keep those pages when
+        // they are freed: the process would hold far more than what is counted. So they always go back at once.
+        Engine::System::ReturnBlocksFrom(largeBlock);
         const std::optional<Engine::Sockets::Listener> listening =
             Engine::Sockets::Listen(settings.host, settings.port);
         if (!listening)
             throw std::runtime_error(fmt::format("Cannot listen on {} port {}", settings.host, settings.port));
         port = listening->port;
+        // The connections take this from the socket that they come from. The system's own buffer would grow to take a
+        // whole answer of megabytes from a client that reads none of it, so that the server would let go of the
+        // answer, and of its memory, and make the next.
+        Engine::Sockets::SetSendBuffer(listening->socket, largeBlock);
         // The library's log comes first, so that none of it goes to the standard error.
         daemon = MHD_start_daemon(
             MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | MHD_USE_ERROR_LOG | (listening->isIpv6 ? MHD_USE_IPv6 : 0), 0,
@@ -114,14 +139,20 @@ public:
     int port = 0;
     const int mostConnections = int(ConnectionsToHold());
 
+    std::size_t HeldBytes() const { return bytes.Held(); }
+
 private:
     struct Exchange {
         WebRequest request;
         std::optional<WebForm> form;
+        bool isMultipart = false;
+        std::size_t beforeBody = 0;  // What the request holds before its first byte: its head, and its form's reader.
         std::size_t received = 0;
         bool isCostly = false;
-        Shares::Hold memory;           // What its request is to keep, then its answer until the client has taken it.
-        Shares::Hold costly;           // Its place among the costly requests of its address, until it is answered.
+        Shares::Hold requestBytes;  // What its request holds as it arrives, until its worker has answered it.
+        Shares::Hold answerBytes;   // The room that its worker takes for the answer, then the answer until it is taken.
+        Shares::Hold workBytes;     // What its work holds beside the request and the answer, while it runs.
+        Shares::Hold costly;        // Its place among the costly requests of its address, until it is answered.
         std::optional<Answer> answer;  // From a worker, and then what is sent.
         bool isAnswered = false;
     };
@@ -132,6 +163,7 @@ private:
         std::string address;
         std::optional<std::string> counted;  // The address that the cap counts it for; none for the proxy.
         Shares::Hold place;                  // Its place among the connections of that address.
+        Shares::Hold head;                   // The room that the library keeps for it, from its opening.
         Clock::time_point deadline;
         std::optional<std::list<MHD_Connection*>::iterator> arriving;  // Until its request has arrived whole.
         std::unique_ptr<Exchange> exchange;
@@ -192,9 +224,11 @@ private:
         return ClientAddress(text, "", false);
     }
 
+    // A connection that the memory cannot hold any more is refused as one over its address's share is.
     bool Admits(const sockaddr* address) const {
         const std::optional<std::string> counted = CountedAs(address);
-        return !counted || connections.Fits(*counted, 1);
+        return (!counted || connections.Fits(*counted, 1)) &&
+               bytes.Fits(std::nullopt, WebServer::connectionBytes, true);
     }
 
     void Opened(MHD_Connection* connection) {
@@ -209,6 +243,11 @@ private:
         }
         opened.deadline = Clock::now() + settings.patience.requestDeadline;
         opened.arriving = arriving.insert(arriving.end(), connection);
+        // Each connection holds so much of the library's memory whatever it sends, so that it counts from the start,
+        // and the memory bounds the connections as well as the files do. Its address's count of connections bounds
+        // what one address holds of it.
+        opened.head = bytes.OpenShared();
+        if (!opened.head.Resize(WebServer::connectionBytes, true)) Engine::Sockets::ShutDown(opened.socket);
     }
 
     void Closed(MHD_Connection* connection) {
@@ -244,6 +283,10 @@ private:
         Arrived(client);
         if (exchange.form) exchange.request.form = exchange.form->Finish();
         exchange.form.reset();
+        exchange.request.roomForAnswer = [&exchange](std::size_t room) {
+            return exchange.answerBytes.Resize(room, room <= smallBytes);
+        };
+        exchange.request.roomForWork = [&exchange](std::size_t room) { return exchange.workBytes.Resize(room); };
         MHD_suspend_connection(connection);
         (exchange.isCostly ? checkers : workers)->Add(exchange.request.client, [this, connection, &exchange] {
             exchange.answer = Answered(std::move(exchange.request));
@@ -261,22 +304,31 @@ private:
         if (!exchange.form) return true;
         if (exchange.received > settings.mostBytes) {
             exchange.form.reset();
-            exchange.memory.Resize(0);
+            exchange.requestBytes.Resize(0);
             return true;
         }
-        if (!exchange.memory.Resize(std::max(exchange.memory.Held(), exchange.received))) return false;
+        if (!TakeForRequest(exchange, exchange.beforeBody + exchange.received)) return false;
         exchange.form->Receive(arrived);
         return true;
     }
 
-    // The request is gone with its worker, and the answer takes its place in memory, or a short refusal when it would
-    // pass what the address or the server may hold.
+    // The game sends its small requests URL-encoded; only its uploads are multipart.
+    static bool TakeForRequest(Exchange& exchange, std::size_t wanted) {
+        return exchange.requestBytes.Resize(wanted, !exchange.isMultipart && wanted <= smallBytes);
+    }
+
+    // The request and its work are gone with its worker, and the answer takes the room that the worker took for it,
+    // or a short refusal when it would pass what the address or the server may hold.
     Answer Taken(Exchange& exchange) {
         exchange.costly = {};
         Answer answer = std::move(*exchange.answer);
         exchange.answer.reset();
-        exchange.memory.Resize(0);
-        if (!exchange.memory.Resize(answer.body.size())) return Busy();
+        exchange.requestBytes.Resize(0);
+        exchange.workBytes.Resize(0);
+        if (!exchange.answerBytes.Resize(answer.body.size(), answer.body.size() <= smallBytes)) {
+            exchange.answerBytes.Resize(0);
+            return Busy();
+        }
         return answer;
     }
 
@@ -298,13 +350,22 @@ private:
         exchange.isCostly = settings.isCostly(request);
         exchange.costly = checks.Open(request.client);
         if (exchange.isCostly && !exchange.costly.Resize(1)) return Reply(connection, client, Busy());
-        // A declared length is held from the start, so that a crowd which sends it slowly is refused before it has
-        // sent anything.
-        exchange.memory = bytes.Open(request.client);
-        if (request.method != MHD_HTTP_METHOD_POST) return MHD_YES;
-        if (!exchange.memory.Resize(length)) return Reply(connection, client, Busy());
-        exchange.form.emplace(connection,
-                              request.Header(MHD_HTTP_HEADER_CONTENT_TYPE).starts_with("multipart/form-data"));
+        const bool isPost = request.method == MHD_HTTP_METHOD_POST;
+        exchange.isMultipart =
+            isPost && request.Header(MHD_HTTP_HEADER_CONTENT_TYPE).starts_with("multipart/form-data");
+        exchange.beforeBody = HeadBytes(request) + (exchange.isMultipart ? WebForm::partBuffer : 0);
+        exchange.requestBytes = bytes.Open(request.client);
+        exchange.answerBytes = bytes.Open(request.client);
+        exchange.workBytes = bytes.OpenShared();
+        if (!TakeForRequest(exchange, exchange.beforeBody)) return Reply(connection, client, Busy());
+        if (!isPost) return MHD_YES;
+        // A declared length is taken only as its bytes arrive, so that a crowd which promises much and sends little
+        // holds only what it sends. One that could not be held now is refused at once, before its body.
+        const std::size_t whole = exchange.beforeBody + length;
+        if (!bytes.Fits(request.client, whole - exchange.requestBytes.Held(),
+                        !exchange.isMultipart && whole <= smallBytes))
+            return Reply(connection, client, Busy());
+        exchange.form.emplace(connection, exchange.isMultipart, length);
         return MHD_YES;
     }
 
@@ -405,6 +466,10 @@ int WebServer::Port() const {
 
 int WebServer::MostConnections() const {
     return loop->mostConnections;
+}
+
+std::size_t WebServer::HeldBytes() const {
+    return loop->HeldBytes();
 }
 
 }  // namespace Corvane::Server

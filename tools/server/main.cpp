@@ -71,8 +71,10 @@ void DescribePatience(CLI::App& command, Patience& patience) {
             ->group("Connections")
             ->capture_default_str();
     };
-    bytes("--held-bytes", patience.heldBytes, "What the requests and answers of all connections may hold together");
-    bytes("--held-bytes-per-address", patience.heldBytesPerAddress, "What those of one address may hold");
+    bytes("--held-bytes", patience.heldBytes,
+          "What all connections may make the server hold together, an eighth of it kept for small requests");
+    bytes("--held-bytes-per-address", patience.heldBytesPerAddress,
+          "What the requests and answers of one address may hold");
     count("--checks-per-address", patience.checksPerAddress, "Uploads of one address that may be under way at once");
 }
 

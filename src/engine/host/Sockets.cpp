@@ -43,6 +43,11 @@ void Close(int socket) {
     close(socket);
 }
 
+void SetSendBuffer(int socket, std::size_t bytes) {
+    const int size = int(bytes);
+    setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &size, sizeof size);
+}
+
 bool SendAtOnce(int socket, std::string_view bytes) {
     return send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT) == ssize_t(bytes.size());
 }

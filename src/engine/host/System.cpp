@@ -82,4 +82,9 @@ MemoryUse CurrentMemoryUse() {
     return {residentPages * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE)), heap.uordblks + heap.hblkhd};
 }
 
+void ReturnBlocksFrom(std::size_t bytes) {
+    mallopt(M_MMAP_THRESHOLD, int(bytes));
+    mallopt(M_TRIM_THRESHOLD, int(bytes));
+}
+
 }  // namespace Engine::System

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,10 @@ struct Listener {
 std::optional<Listener> Listen(const std::string& host, int port);
 
 void Close(int socket);
+
+// How much the system takes at most of what is sent on the socket, and on the connections that it accepts, before the
+// other end has read it.
+void SetSendBuffer(int socket, std::size_t bytes);
 
 // Sends what the connection takes at once, without waiting for room; whether it took all of it.
 bool SendAtOnce(int socket, std::string_view bytes);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -26,5 +27,10 @@ struct MemoryUse {
     std::uint64_t allocatedBytes = 0;  // What it has taken from the heap and not given back.
 };
 MemoryUse CurrentMemoryUse();
+
+// Blocks of at least `bytes` are taken from the system and given back to it at once, rather than kept by the heap for
+// later: for a process whose large blocks come and go on several threads, which would otherwise hold far more than
+// it uses. It holds for the whole process.
+void ReturnBlocksFrom(std::size_t bytes);
 
 }  // namespace Engine::System
