@@ -377,7 +377,11 @@ Answer Backend::Preview(std::string_view hash) {
 }
 
 Answer Backend::LinkPage(std::string_view hash) {
-    CheckStored(hash);
+    try {
+        CheckStored(hash);
+    } catch (const Refusal& refusal) {
+        return Answer::Plain(refusal.status, refusal.what());
+    }
     {
         const std::scoped_lock lock(mutex);
         if (!store.FindLevel(hash)) return Answer::Plain(notFound, noSuchLevel);
@@ -403,7 +407,11 @@ bool Backend::CheckStored(std::string_view hash) {
         text = store.UncheckedText(hash);
         if (!text) return store.HasPassed(hash);
     }
+    // The check holds as much as that of an upload, and takes its room in the same way.
+    Shares::Hold room = settings.memory ? settings.memory->OpenShared() : Shares::Hold();
+    if (!room.Resize(CheckBytes(*text))) throw Refusal(busy, busyNow);
     const bool playable = Playable(*text);
+    room.Resize(0);
     const std::scoped_lock lock(mutex);
     store.SetChecked(hash, playable);
     return playable;
@@ -427,6 +435,7 @@ bool Backend::Playable(std::string_view text) const {
 
 // A level at a time, so that the store is held only to find it and to note what its check found.
 void Backend::CheckStoredUntilStopped(const std::stop_token& stop) {
+    constexpr auto roomWait = std::chrono::milliseconds(200);
     try {
         for (std::int64_t after = 0; !stop.stop_requested();) {
             std::optional<std::pair<std::int64_t, std::string>> next;
@@ -435,8 +444,13 @@ void Backend::CheckStoredUntilStopped(const std::stop_token& stop) {
                 next = store.UncheckedAfter(after);
             }
             if (!next) return;
-            after = next->first;
-            CheckStored(next->second);
+            try {
+                CheckStored(next->second);
+                after = next->first;
+            } catch (const Refusal&) {
+                // The memory is full for now: the same level again in a moment.
+                std::this_thread::sleep_for(roomWait);
+            }
         }
     } catch (const std::exception& failure) {
         // The levels that are left are checked as they are asked for.

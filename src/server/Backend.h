@@ -4,6 +4,7 @@
 #include "server/Allowance.h"
 #include "server/CommunityStore.h"
 #include "server/Limits.h"
+#include "server/Shares.h"
 
 #include <condition_variable>
 #include <functional>
@@ -48,6 +49,9 @@ struct BackendSettings {
     // Besides those that are about to be served, listed or drawn, the stored levels are checked one after another from
     // the start, in the background.
     bool checkStoredLevels = true;
+    // What the connections hold counts against it, and so does the check of a stored level while it runs; none counts
+    // nothing.
+    Shares* memory = nullptr;
 };
 
 // What the community server says to each request, with the web left out. Any thread may ask, and many at once: the
@@ -72,7 +76,7 @@ private:
     void Sweep(const std::stop_token& stop);
     void SweepUntilStopped(const std::stop_token& stop);
     // Checks the stored level if it has not been checked since the start. False when it cannot be played, or is not
-    // there.
+    // there; throws a refusal, 503, when the memory has no room for the check now.
     bool CheckStored(std::string_view hash);
     bool CheckStored(const std::vector<CommunityStore::Listing>& levels);
     bool Playable(std::string_view text) const;

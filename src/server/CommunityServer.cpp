@@ -29,9 +29,10 @@ std::filesystem::path DatabaseIn(const std::filesystem::path& folder) {
 class CommunityServer::Site {
 public:
     explicit Site(const ServerOptions& options)
-        : backend(DatabaseIn(options.dataFolder), {.limits = options.limits}),
+        : memory(options.patience.heldBytes, options.patience.heldBytesPerAddress, options.patience.KeptForSmall()),
+          backend(DatabaseIn(options.dataFolder), {.limits = options.limits, .memory = &memory}),
           countryReply(nlohmann::json{{"countryCode", options.country}}.dump()),
-          web({options.host, options.port, options.patience, options.trustProxy, maxRequestBytes, &IsUpload},
+          web({options.host, options.port, options.patience, options.trustProxy, maxRequestBytes, &IsUpload, &memory},
               [this](WebRequest request) { return Answered(request); }) {
         url = EndpointOf(options, web.Port());
         backend.SetEndpoint(url);
@@ -70,6 +71,9 @@ private:
         return request.method == "POST" && request.path == "/" && request.Header("P") == "AddLevelData";
     }
 
+    // What the connections hold and what the checks of stored levels hold, counted together. First, as both the
+    // backend's checks and the web's connections take of it until they end.
+    Shares memory;
     Backend backend;
     std::string countryReply;
     const std::regex previewPath{R"(/previews/(\w{1,64})\.jpg)"};

@@ -13,10 +13,14 @@ struct Patience {
     int connectionsPerAddress = 32;            // Counted as the limits count; more are closed at once.
     // What the connections make the server hold, of all of them together and of one address: the library's room for
     // each connection, requests as they arrive, the work on them, and answers until they are taken. The total holds
-    // the room of every connection that a stock machine lets the server open, 156 MiB, with as much again beside it.
+    // the room of every connection that a stock machine lets the server open, 156 MiB, with 100 MiB beside it.
     std::size_t heldBytes = std::size_t{256} << 20;
     std::size_t heldBytesPerAddress = std::size_t{8} << 20;
     int checksPerAddress = 2;  // Uploads of one address that are arriving, waiting for their check or being checked.
+
+    // Of the memory, the part that only small requests and answers may take, so that large ones can never keep the
+    // game's own requests out.
+    std::size_t KeptForSmall() const { return heldBytes / 8; }
 };
 
 }  // namespace Corvane::Server

@@ -47,12 +47,6 @@ unsigned ConnectionsToHold() {
 // take a few kilobytes each, and a list's answer about fifteen.
 constexpr std::size_t smallBytes = 32 << 10;
 
-// Of the memory that the patience allows, the part that only small requests and answers may take, so that large ones
-// can never keep the game's own requests out.
-std::size_t KeptForSmall(std::size_t heldBytes) {
-    return heldBytes / 8;
-}
-
 // A block of memory at least this large is the system's own, from its taking to its giving back.
 constexpr std::size_t largeBlock = 256 << 10;
 
@@ -89,8 +83,9 @@ class WebServer::Loop {
 public:
     Loop(const Settings& chosen, Handler answer)
         : settings(chosen), handler(std::move(answer)),
-          bytes(settings.patience.heldBytes, settings.patience.heldBytesPerAddress,
-                KeptForSmall(settings.patience.heldBytes)),
+          bytes(settings.memory ? *settings.memory
+                                : ownMemory.emplace(settings.patience.heldBytes, settings.patience.heldBytesPerAddress,
+                                                    settings.patience.KeptForSmall())),
           checks(std::numeric_limits<std::size_t>::max(), std::size_t(settings.patience.checksPerAddress)),
           // The library holds all connections together to as many as the process may open files.
           connections(std::numeric_limits<std::size_t>::max(), std::size_t(settings.patience.connectionsPerAddress)),
@@ -443,7 +438,9 @@ private:
 
     Settings settings;
     Handler handler;
-    Shares bytes, checks, connections;  // Before the connections, which hold of them.
+    std::optional<Shares> ownMemory;  // When the settings give none.
+    Shares& bytes;
+    Shares checks, connections;  // Before the connections, which hold of them.
     std::map<MHD_Connection*, Held> held;
     std::list<MHD_Connection*> arriving;  // In the order of their deadlines.
     std::size_t closings = 0;

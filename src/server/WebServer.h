@@ -2,6 +2,7 @@
 
 #include "server/Backend.h"
 #include "server/Patience.h"
+#include "server/Shares.h"
 
 #include <functional>
 #include <memory>
@@ -61,6 +62,8 @@ public:
         bool trustProxy = false;  // Then the proxy's own connections from loopback are not capped.
         std::size_t mostBytes = 0;
         IsCostly isCostly = [](const WebRequest&) { return false; };
+        // What the connections hold counts against it; without one the server keeps its own, of the patience's size.
+        Shares* memory = nullptr;
     };
 
     // Throws when the port cannot be opened.

@@ -231,6 +231,39 @@ TEST_F(LargeStoreTest, DrawsCheckOnlyWhatTheyDraw) {
     EXPECT_LT(checks, storedLevels);
 }
 
+// A memory that a crowd holds whole from before the server starts.
+struct FullMemory {
+    FullMemory() { EXPECT_TRUE(crowd.Resize(memory.Total())); }
+
+    Shares memory{std::size_t{64} << 20, std::size_t{8} << 20};
+    Shares::Hold crowd = memory.OpenShared();
+};
+
+struct StoredCheckRoomTest : FullMemory, CheckCount, BackendTest {
+    StoredCheckRoomTest() : BackendTest(WithMemory(Counting(true)), &StoreAsAnOlderServer) {}
+
+    BackendSettings WithMemory(BackendSettings settings) {
+        settings.memory = &memory;
+        return settings;
+    }
+};
+
+// The check of a stored level holds as much as an upload's, so it waits for room as an upload does: a request that
+// needs it is answered 503 meanwhile, and the level is checked once there is room, neither refused nor served
+// unchecked.
+TEST_F(StoredCheckRoomTest, TheCheckOfAStoredLevelWaitsForRoomInTheMemory) {
+    const std::string playable = OlderHash(OlderTexts().front());
+    EXPECT_EQ(backend.LinkPage(playable).status, 503);
+    EXPECT_EQ(Post(bo, "", {{"level", playable}})->code, 503);
+    EXPECT_EQ(Post(bo, "list")->code, 503);
+    EXPECT_EQ(checks, 0);
+
+    crowd.Resize(0);
+    Passed(int(OlderTexts().size()));
+    EXPECT_EQ(dynamic_cast<LevelResponseData&>(*Post(bo, "", {{"level", playable}})).data, OlderTexts().front());
+    EXPECT_EQ(memory.Held(), 0U);
+}
+
 // Twenty sign-ins of one device within one second, on a new file and on one whose sessions were not yet numbered.
 TEST(SessionTest, ADeviceKeepsItsEightNewestSessionsThoughMadeInOneSecond) {
     constexpr const char* olderSessions = "CREATE TABLE sessions (digest BLOB PRIMARY KEY, token_digest BLOB NOT NULL, "
