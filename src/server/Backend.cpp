@@ -104,12 +104,13 @@ std::size_t WrittenBytes(std::string_view text) {
 
 // What the check of a level holds at most while it reads the text, as measured for texts of every shape up to the
 // largest: a few mebibytes however small the text, the text a few times over, and for each value, list, object and
-// member about a hundred bytes, more while the list that holds them grows. A value or a member follows one of these
-// separators, or is the first.
+// member about a hundred bytes, more while the list that holds them grows, and more again where the heap counts the
+// unwritten part of a grown list as the address sanitizer's does. A value or a member follows one of these separators,
+// or is the first.
 std::size_t CheckBytes(std::string_view text) {
     std::size_t bytes = (std::size_t{3} << 20) + 5 * text.size() + 128;
     for (const char letter : text)
-        bytes += letter == ',' ? 112 : letter == '[' || letter == '{' || letter == ':' ? 64 : 0;
+        bytes += letter == ',' ? 136 : letter == '[' || letter == '{' || letter == ':' ? 64 : 0;
     return bytes;
 }
 

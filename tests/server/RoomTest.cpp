@@ -63,26 +63,55 @@ TEST_F(RoomTest, ADownloadIsAnsweredOnlyOnceThereIsRoomForItsAnswer) {
     EXPECT_TRUE(work.asked.empty());
 }
 
-// What the check holds at most, as the system counts it, in a process of its own that holds nothing else.
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's own allocator, with its margins, its shadow and the blocks that it keeps back after they are
+// freed, takes far more than the check itself; under it the heap's own count of what it has handed out stands in for
+// what the system counts. That is more than the system counts elsewhere, as it takes in the unwritten part of a list
+// that has grown, so the room taken must cover it too.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*taken)(const volatile void*, std::size_t),
+                                                         void (*given)(const volatile void*));
+extern "C" std::size_t __sanitizer_get_allocated_size(const volatile void* block);
+
+std::int64_t heapHeld = 0, heapMost = 0;
+
+std::size_t HeapPeakOf(const std::function<void()>& work) {
+    __sanitizer_install_malloc_and_free_hooks(
+        [](const volatile void*, std::size_t size) { heapMost = std::max(heapMost, heapHeld += std::int64_t(size)); },
+        [](const volatile void* block) { heapHeld -= std::int64_t(__sanitizer_get_allocated_size(block)); });
+    work();
+    return std::size_t(heapMost);
+}
+#else
+// What the process has held in memory at most, as the system counts it.
+std::size_t SystemPeak() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("VmHWM:")) return std::stoul(line.substr(6)) * 1024;
+    return 0;
+}
+
+std::size_t HeapPeakOf(const std::function<void()>& work) {
+    malloc_trim(0);
+    const std::size_t before = SystemPeak();
+    work();
+    return SystemPeak() - before;
+}
+#endif
+
+// What the check holds at most, in a process of its own that holds nothing else.
 std::size_t CheckHolds(const std::string& text) {
-    const auto peak = [] {
-        std::ifstream status("/proc/self/status");
-        std::string line;
-        while (std::getline(status, line))
-            if (line.starts_with("VmHWM:")) return std::stoul(line.substr(6)) * 1024;
-        return 0ul;
-    };
     int pipe[2];
     if (::pipe(pipe) != 0) return 0;
     const pid_t child = fork();
     if (child == 0) {
-        malloc_trim(0);
-        const std::size_t before = peak();
-        try {
-            LevelCheck::Read(text);
-        } catch (const LevelRefused&) {
-        }
-        const std::size_t held = peak() - before;
+        const auto check = [&] {
+            try {
+                LevelCheck::Read(text);
+            } catch (const LevelRefused&) {
+            }
+        };
+        const std::size_t held = HeapPeakOf(check);
         _exit(write(pipe[1], &held, sizeof held) == sizeof held ? 0 : 1);
     }
     std::size_t held = 0;
