@@ -17,12 +17,6 @@ namespace {
 
 using Headers = WebRequest::Headers;
 
-bool IsNamed(std::string_view name, std::string_view wanted) {
-    return std::ranges::equal(name, wanted, [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
-}
-
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
@@ -107,6 +101,12 @@ std::optional<Answer> CodingRefusal(const Headers& headers) {
 }
 
 }  // namespace
+
+bool IsNamed(std::string_view name, std::string_view wanted) {
+    return std::ranges::equal(name, wanted, [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+}
 
 RequestHead RequestHead::Of(MHD_Connection* connection) {
     struct Reading {

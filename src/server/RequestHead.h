@@ -23,6 +23,9 @@ struct RequestHead {
     static RequestHead Of(MHD_Connection* connection);
 };
 
+// Whether a header is so named: HTTP names are the same whatever their case.
+bool IsNamed(std::string_view name, std::string_view wanted);
+
 // The answer to a head that is not served, 400 for what HTTP/1.1 refuses, 413 for a length past counting and 501 for a
 // transfer coding that the server does not know; none for a head that may be served.
 std::optional<Answer> Refusal(const RequestHead& head);

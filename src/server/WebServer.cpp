@@ -21,10 +21,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-bool IsNamed(std::string_view name, std::string_view wanted) {
-    return std::ranges::equal(name, wanted, [](char a, char b) { return std::tolower(a) == std::tolower(b); });
-}
-
 // The database takes one at a time, but downloads are made ready side by side.
 unsigned Workers() {
     return std::clamp(std::thread::hardware_concurrency(), 4u, 16u);
